@@ -1,0 +1,133 @@
+#include "engine/core/engine.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+#include "engine/registry/statics.h"
+#include "engine/registry/type_registry.h"
+
+namespace eng {
+
+namespace {
+
+std::uint64_t entropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+// Clock sums land a hair below a step's end; do not lose a whole step to that.
+constexpr double kStepSlack = 1e-9;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : assets_(std::move(options.assets)), random_(options.seed.value_or(entropySeed())) {
+    if (current_) throw std::logic_error("only one engine may run at a time");
+    current_ = this;
+    resetStatics();
+    prefs_ = std::make_unique<Prefs>(options.store ? std::move(options.store) : openMemoryStore(), console_);
+    scheduler_ = std::make_unique<Scheduler>(*this);
+    world_ = std::make_unique<World>(*this, options.mode);
+    scenes_ = std::make_unique<SceneManager>(*this);
+    resources_ = std::make_unique<Resources>(*this, assets_.empty() ? std::filesystem::path() : assets_ / "resources");
+    if (!assets_.empty() && std::filesystem::exists(assets_ / "build.json")) scenes_->setBuildList(BuildList::load(assets_));
+}
+
+Engine::~Engine() {
+    world_->destroyAll();
+    scheduler_->clear();
+    resources_.reset();
+    scenes_.reset();
+    world_.reset();
+    scheduler_.reset();
+    resetStatics();
+    current_ = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!current_) throw std::logic_error("no engine is running");
+    return *current_;
+}
+
+void Engine::removeFixedStepClient(FixedStepClient& client) { std::erase(fixedClients_, &client); }
+
+void Engine::frame(double realDelta) {
+    if (inFrame_) throw std::logic_error("a frame cannot start inside another frame");
+    if (world_->mode() == World::Mode::Edit) throw std::logic_error("edit mode runs no frames");
+    inFrame_ = true;
+    time_.advance(realDelta);
+    world_->runStarts();
+    fixedAccumulator_ += static_cast<double>(realDelta) * time_.timeScale();
+    while (time_.timeScale() > 0.0f && fixedAccumulator_ + kStepSlack >= Time::kFixedStep) {
+        fixedAccumulator_ -= Time::kFixedStep;
+        for (std::size_t i = 0; i < fixedClients_.size(); ++i) fixedClients_[i]->fixedStep(Time::kFixedStep);
+    }
+    world_->runFrameHooks();
+    scheduler_->runDueInvokes();
+    scheduler_->resumeDueRoutines();
+    scenes_->update();
+    scheduler_->resumeEndOfFrame();
+    world_->flushDestroyed();
+    inFrame_ = false;
+}
+
+bool Engine::sendMessage(std::string_view objectName, std::string_view operation, std::string_view argument) {
+    GameObject* object = world_->find(objectName, false);
+    if (!object) {
+        console_.error(fmt::format("message {}(\"{}\"): no active object named \"{}\"", operation, argument, objectName));
+        return false;
+    }
+    return sendMessage(*object, operation, argument);
+}
+
+bool Engine::sendMessage(GameObject& object, std::string_view operation, std::string_view argument) {
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : object.components())
+        if (!c->isDestroying()) receivers.emplace_back(c.get());
+    bool received = false;
+    for (const Ref<Component>& ref : receivers) {
+        Component* c = ref.get();
+        if (!c || c->isDestroying()) continue;
+        const TypeInfo& type = c->type();
+        if (const Operation* op = type.findOperation(operation, ArgKind::Text)) {
+            received = true;
+            world_->dispatch(*c, operation, [&] { op->call(*c, Arg(std::string(argument))); });
+        } else if (const Operation* bare = type.findOperation(operation, ArgKind::None)) {
+            received = true;
+            world_->dispatch(*c, operation, [&] { bare->call(*c, Arg{}); });
+        }
+    }
+    if (!received)
+        console_.error(fmt::format("message {}(\"{}\") to \"{}\" has no receiver", operation, argument, object.name()));
+    return received;
+}
+
+void Engine::resetComponent(Component& component) {
+    const TypeInfo& type = component.type();
+    std::unique_ptr<Object> fresh = type.make ? type.make() : nullptr;
+    if (fresh) {
+        // Defaults hold no object references, so a reader that refuses them is enough.
+        struct NoIds final : FieldWriter {
+            json idOf(const GameObject&) override { return nullptr; }
+        } writer;
+        NullReader reader;
+        for (const Field& f : type.fields) f.read(component, f.write(*fresh, writer), reader);
+    }
+    world_->dispatch(component, "editor attach hook", [&] { component.onEditorAttach(); });
+}
+
+void Engine::saveScene(const std::filesystem::path& path) {
+    const json document = writeObjects(world_->roots(scenes_->activeScene().handle));
+    const std::filesystem::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) throw AssetError(path.string() + ": cannot be written");
+        out << document.dump(2) << '\n';
+        if (!out.flush()) throw AssetError(path.string() + ": cannot be written");
+    }
+    std::filesystem::rename(temp, path);
+}
+
+}  // namespace eng

@@ -1,0 +1,248 @@
+// The type registry: every component and data-asset type with its factory, the fields that
+// files may set and the operations callable by name.
+//
+// One registration per type, in its .cpp file:
+//
+//     ENG_REGISTER(Mover);
+//     void Mover::reflect(eng::TypeBuilder<Mover>& t) {
+//         t.field("speed", &Mover::speed).field("target", &Mover::target).op("Jump", &Mover::Jump);
+//     }
+//
+// Operations take no argument or one bool, integer, enum, float or text argument; they serve
+// button bindings, delayed self-calls, engine messages and the scenario runner. Static
+// operations (any of those argument types, up to three) are registered under "Type.Name".
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/registry/field_traits.h"
+#include "engine/registry/value.h"
+#include "engine/util/type_name.h"
+
+namespace eng {
+
+class DataAsset;
+
+struct Operation {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Object&, const Arg&)> call;
+};
+
+struct Field {
+    std::string name;
+    std::string_view kind;
+    std::function<void(Object&, const json&, FieldReader&)> read;
+    std::function<json(const Object&, FieldWriter&)> write;
+    // The scene object this field (entry `index` of a list field) refers to; null when none or
+    // when the field holds no references.
+    std::function<GameObject*(const Object&, std::optional<std::size_t> index)> target;
+};
+
+struct StaticOperation {
+    std::string type;
+    std::string name;
+    std::vector<ArgKind> params;
+    std::function<void(std::span<const Arg>)> call;
+};
+
+struct TypeInfo {
+    enum class Kind { Component, Asset };
+
+    TypeInfo(std::string typeName, std::type_index type) : name(std::move(typeName)), cppType(type) {}
+
+    std::string name;
+    std::type_index cppType;
+    Kind kind = Kind::Component;
+    bool registered = false;    // registered by name (types used only from code are not)
+    bool hasFrameHook = false;  // overrides onFrame, so the frame loop schedules it
+    std::function<std::unique_ptr<Object>()> make;
+    std::vector<Field> fields;
+    std::vector<Operation> operations;
+
+    const Field* findField(std::string_view field) const;
+    // The overload of `op` that takes `arg`; with ArgKind::None given, the one without
+    // argument; null when there is none.
+    const Operation* findOperation(std::string_view op, ArgKind arg) const;
+    // Every overload named `op`.
+    std::vector<const Operation*> overloads(std::string_view op) const;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& instance();
+
+    const TypeInfo* find(std::string_view name) const;
+    const TypeInfo* find(std::type_index type) const;
+    TypeInfo& ensure(std::type_index type, std::string fallbackName);
+    void publish(TypeInfo& type, std::string name);
+
+    void addStatic(StaticOperation op);
+    // Overloads of "Type.Name".
+    std::vector<const StaticOperation*> findStatic(std::string_view type, std::string_view name) const;
+    // Every registered type, in registration order.
+    std::vector<const TypeInfo*> types() const;
+
+private:
+    std::deque<TypeInfo> types_;
+    std::unordered_map<std::type_index, TypeInfo*> byCpp_;
+    std::unordered_map<std::string, TypeInfo*> byName_;
+    std::deque<StaticOperation> statics_;
+};
+
+inline const std::string& typeNameOf(const TypeInfo& type) { return type.name; }
+
+namespace detail {
+
+template <class T>
+std::unique_ptr<Object> makeObject() {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) return std::make_unique<T>();
+    else return nullptr;
+}
+
+template <class T>
+void describeType(TypeInfo& info) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        info.kind = TypeInfo::Kind::Component;
+        info.hasFrameHook = !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
+    } else {
+        info.kind = TypeInfo::Kind::Asset;
+    }
+    info.make = &makeObject<T>;
+}
+
+template <class C, class R, class... A>
+std::function<void(Object&, const Arg&)> bindMember(R (C::*fn)(A...)) {
+    return [fn](Object& target, const Arg& arg) {
+        C& self = static_cast<C&>(target);
+        if constexpr (sizeof...(A) == 0) (self.*fn)();
+        else (self.*fn)(argAs<A...>(arg));
+    };
+}
+
+template <class... A, std::size_t... I>
+void callStatic(void (*fn)(A...), std::span<const Arg> args, std::index_sequence<I...>) {
+    fn(argAs<A>(args[I])...);
+}
+
+}  // namespace detail
+
+// Looks the type up, creating an unnamed entry for types used only from code.
+template <class T>
+const TypeInfo& typeInfoOf() {
+    static TypeInfo& info = [] () -> TypeInfo& {
+        TypeInfo& entry = TypeRegistry::instance().ensure(typeid(T), demangle(typeid(T)));
+        if (!entry.make) detail::describeType<T>(entry);
+        return entry;
+    }();
+    return info;
+}
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class C, class F>
+    TypeBuilder& field(std::string name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        Field f;
+        f.name = std::move(name);
+        f.kind = FieldTraits<F>::kind;
+        f.read = [member](Object& o, const json& j, FieldReader& r) {
+            FieldTraits<F>::read(j, static_cast<T&>(o).*member, r);
+        };
+        f.write = [member](const Object& o, FieldWriter& w) {
+            return FieldTraits<F>::write(static_cast<const T&>(o).*member, w);
+        };
+        f.target = [member](const Object& o, std::optional<std::size_t> index) -> GameObject* {
+            const F& value = static_cast<const T&>(o).*member;
+            if constexpr (requires { FieldTraits<F>::target(value, std::size_t{}); }) {
+                return index ? FieldTraits<F>::target(value, *index) : nullptr;
+            } else if constexpr (requires { FieldTraits<F>::target(value); }) {
+                return index ? nullptr : FieldTraits<F>::target(value);
+            } else {
+                return nullptr;
+            }
+        };
+        replaceOrAdd(info_.fields, std::move(f));
+        return *this;
+    }
+
+    template <class C, class R, class... A>
+    TypeBuilder& op(std::string name, R (C::*fn)(A...)) {
+        static_assert(std::is_base_of_v<C, T>);
+        static_assert(sizeof...(A) <= 1, "operations callable by name take at most one argument");
+        Operation o;
+        o.name = std::move(name);
+        if constexpr (sizeof...(A) == 1) o.arg = argKindOf<A...>();
+        o.call = detail::bindMember<C>(fn);
+        for (auto& existing : info_.operations) {
+            if (existing.name == o.name && existing.arg == o.arg) {
+                existing = std::move(o);
+                return *this;
+            }
+        }
+        info_.operations.push_back(std::move(o));
+        return *this;
+    }
+
+    template <class... A>
+    TypeBuilder& staticOp(std::string name, void (*fn)(A...)) {
+        static_assert(sizeof...(A) <= 3, "static operations take at most three arguments");
+        StaticOperation s;
+        s.type = info_.name;
+        s.name = std::move(name);
+        s.params = {argKindOf<A>()...};
+        s.call = [fn](std::span<const Arg> args) { detail::callStatic(fn, args, std::index_sequence_for<A...>{}); };
+        TypeRegistry::instance().addStatic(std::move(s));
+        return *this;
+    }
+
+    // Takes over the fields and operations of a registered base type.
+    template <class B>
+    TypeBuilder& base() {
+        static_assert(std::is_base_of_v<B, T>);
+        const TypeInfo& b = typeInfoOf<B>();
+        for (const Field& f : b.fields) replaceOrAdd(info_.fields, f);
+        for (const Operation& o : b.operations) info_.operations.push_back(o);
+        return *this;
+    }
+
+private:
+    static void replaceOrAdd(std::vector<Field>& fields, Field f) {
+        for (auto& existing : fields) {
+            if (existing.name == f.name) {
+                existing = std::move(f);
+                return;
+            }
+        }
+        fields.push_back(std::move(f));
+    }
+
+    TypeInfo& info_;
+};
+
+template <class T>
+const TypeInfo& registerType(std::string name) {
+    TypeInfo& info = const_cast<TypeInfo&>(typeInfoOf<T>());
+    TypeRegistry::instance().publish(info, std::move(name));
+    TypeBuilder<T> builder(info);
+    if constexpr (requires { T::reflect(builder); }) T::reflect(builder);
+    return info;
+}
+
+}  // namespace eng
+
+// Registers T under its own name; T may define `static void reflect(eng::TypeBuilder<T>&)`.
+#define ENG_REGISTER(T) \
+    [[maybe_unused]] static const ::eng::TypeInfo& engRegistered_##T = ::eng::registerType<T>(#T)

@@ -1,0 +1,51 @@
+// Scene files and object trees: JSON in, staged objects out; live objects back to JSON.
+//
+//   { "objects": [
+//       { "id": "truck", "name": "Truck", "tag": "Player", "active": true, "parent": "root",
+//         "transform": { "position": [0, 0, 5], "rotation": [0, 90, 0], "scale": [1, 1, 1] },
+//         "components": [ { "type": "Mover", "enabled": true, "fields": { "speed": 2 } } ] } ] }
+//
+// Every key but "objects" and an object's "components" is optional; absent values take their
+// defaults (name "GameObject", tag "Untagged", active, identity transform, enabled, the
+// component's own field values). References name object ids of the same file. Children keep
+// the order in which the file lists them. The writer writes only what differs from defaults.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/scene/asset_error.h"
+
+namespace eng {
+
+class World;
+
+struct StagedObjects {
+    std::vector<std::unique_ptr<GameObject>> objects;  // in file order
+    GameObject* root() const;                          // the first object without a parent
+};
+
+// Builds the objects a document describes without running any hook. Throws AssetError naming
+// `file` on the first fault; nothing is left behind then. Ids not defined in the document are
+// looked up in `outside` when given.
+StagedObjects stageObjects(World& world, const nlohmann::json& document, const std::string& file,
+                           const std::unordered_map<std::string, GameObject*>* outside = nullptr);
+
+// Parses file text as JSON, or throws AssetError with the parser's line and column.
+nlohmann::json parseJsonFile(const std::string& text, const std::string& file);
+// Reads a file and parses it; throws AssetError when it cannot be read or parsed.
+nlohmann::json readJsonFile(const std::string& path);
+
+// Objects referred to from a written tree but not part of it, with the ids used for them.
+using ExternalIds = std::unordered_map<const GameObject*, std::string>;
+
+// The objects of roots and everything below them, as a document stageObjects accepts.
+// References to objects outside are written as null, or, when `outside` is given, under ids
+// of the form "@N" collected there.
+nlohmann::json writeObjects(const std::vector<GameObject*>& roots, ExternalIds* outside = nullptr);
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#include "engine/store/prefs.h"
+
+#include <string>
+
+#include "engine/log/console.h"
+
+namespace eng {
+
+void Prefs::setInt(std::string_view key, std::int32_t value) {
+    try {
+        store_->set(key, value);
+    } catch (const StoreError& e) {
+        console_.error(std::string("store write of \"") + std::string(key) + "\" failed: " + e.what());
+        return;
+    }
+    console_.emit("store", std::string(key) + " = " + std::to_string(value));
+}
+
+void Prefs::deleteKey(std::string_view key) {
+    try {
+        store_->remove(key);
+    } catch (const StoreError& e) {
+        console_.error(std::string("store delete of \"") + std::string(key) + "\" failed: " + e.what());
+    }
+}
+
+void Prefs::deleteAll() {
+    try {
+        store_->clear();
+    } catch (const StoreError& e) {
+        console_.error(std::string("store clear failed: ") + e.what());
+    }
+}
+
+}  // namespace eng
