@@ -1,1 +1,62 @@
-int main() { return 0; }
+// truckgame: the game and its tools.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/check.h"
+#include "app/headless.h"
+#include "app/options.h"
+#include "app/scenario/runner.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{
+        "truckgame: a 3D animal-transport truck game.\n"
+        "Without a subcommand it plays; with no display (or --headless) it runs the game headless, printing the\n"
+        "transcript (log, errors, scene loads, store writes) to standard output."};
+    cli.set_help_flag("-h,--help", "Show this help and exit");
+
+    app::Options options;
+    std::string assets;
+    std::string store;
+    std::uint64_t seed = 0;
+    bool headless = false;
+    cli.add_option("--assets", assets, "Assets folder (build.json, scenes/, resources/); default $TRUCKGAME_ASSETS or the project's assets/");
+    cli.add_option("--store", store, "Progress database file (SQLite); default " + app::defaultStorePath().string() +
+                                         " for play, a fresh in-memory store per scenario");
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source; default: random for play, 0 for scenarios");
+    cli.add_flag("--headless", headless, "Run without a window, on fixed 1/60 s frames");
+    cli.add_option("--frames", options.frames, "Frames the headless game runs (default 600)")->check(CLI::NonNegativeNumber);
+
+    auto* scenario = cli.add_subcommand("scenario", "Run scenario scripts headless and print their transcripts.\n"
+                                                    "Exit status: 0 all expectations held, 1 one failed, 2 a script or file is bad.");
+    std::vector<std::string> scripts;
+    scenario->add_option("FILE", scripts, "Scenario scripts")->required();
+    auto* check = cli.add_subcommand("check", "Validate the build list, every scene and every resource file (exit 2 on a fault)");
+    cli.require_subcommand(0, 1);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help is a success; any other usage fault exits 2 like every other bad input.
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
+
+    options.assets = assets.empty() ? app::defaultAssets() : std::filesystem::path(assets);
+    if (!store.empty()) options.store = store;
+    if (*seedOption) options.seed = seed;
+
+    if (*check) return app::runCheck(options.assets, std::cout);
+    if (*scenario) {
+        app::RunOptions run{options.assets, options.store, options.seed.value_or(0)};
+        int worst = 0;
+        for (const std::string& file : scripts)
+            worst = std::max(worst, static_cast<int>(app::runScenarioFile(file, run, std::cout)));
+        return worst;
+    }
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!headless && ((display && *display) || (wayland && *wayland)))
+        std::cout << "truckgame: this build has no window front end yet; running headless\n";
+    return app::runHeadless(options, std::cout);
+}

@@ -335,6 +335,7 @@ void World::destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
     detachFromFrameList(c);
+    if (c.routineCount_ > 0) engine_.scheduler().stopRoutinesOf(c);
     destroyComponentQueue_.emplace_back(&c);
 }
 
@@ -343,6 +344,8 @@ void World::markDestroying(GameObject& object) {
     for (auto& c : object.components_) {
         c->destroying_ = true;
         detachFromFrameList(*c);
+        // Routines are not hooks, but they too get nothing more once destruction is requested.
+        if (c->routineCount_ > 0) engine_.scheduler().stopRoutinesOf(*c);
     }
     for (Transform* child : object.transform_.children_) markDestroying(child->gameObject());
 }

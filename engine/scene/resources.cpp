@@ -127,7 +127,8 @@ std::vector<std::string> Resources::validate() {
     std::error_code ec;
     if (folder_.empty() || !std::filesystem::is_directory(folder_, ec)) return faults;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) files.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
+        if (entry.path().filename().string()[0] != '.') files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         const std::string file = path.string();

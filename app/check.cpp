@@ -1,0 +1,64 @@
+#include "app/check.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/core/engine.h"
+#include "engine/scene/scene_file.h"
+
+namespace app {
+
+int runCheck(const std::filesystem::path& assets, std::ostream& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec)) {
+        out << "check: " << assets.string() << ": no such assets folder\n";
+        return 2;
+    }
+    // Staging builds objects without running hooks, so the scenes' own code never runs here.
+    eng::Engine engine;
+    std::vector<std::string> faults;
+    eng::BuildList build;
+    try {
+        build = eng::BuildList::load(assets);
+    } catch (const eng::AssetError& e) {
+        faults.push_back(e.what());
+    }
+    std::set<std::string> listed;
+    for (const std::string& scene : build.scenes()) {
+        listed.insert(scene);
+        const std::string file = build.fileOf(scene).string();
+        try {
+            eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+        } catch (const eng::AssetError& e) {
+            faults.push_back(e.what());
+        }
+    }
+    std::size_t unlisted = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "scenes", ec)) {
+        if (entry.path().extension() != ".json" || listed.count(entry.path().stem().string())) continue;
+        ++unlisted;
+        const std::string file = entry.path().string();
+        try {
+            eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+        } catch (const eng::AssetError& e) {
+            faults.push_back(e.what());
+        }
+    }
+    eng::Resources resources(engine, assets / "resources");
+    for (std::string& fault : resources.validate()) faults.push_back(std::move(fault));
+
+    for (const std::string& fault : faults) out << "check: " << fault << '\n';
+    if (!faults.empty()) {
+        out << fmt::format("check: {} fault{} in {}\n", faults.size(), faults.size() == 1 ? "" : "s", assets.string());
+        return 2;
+    }
+    std::size_t resourceCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "resources", ec))
+        resourceCount += entry.is_regular_file() && entry.path().filename().string()[0] != '.';
+    out << fmt::format("check: {} is valid: {} scenes in the build list{}, {} resources\n", assets.string(),
+                       build.scenes().size(), unlisted ? fmt::format(" and {} more", unlisted) : "", resourceCount);
+    return 0;
+}
+
+}  // namespace app

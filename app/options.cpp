@@ -1,0 +1,19 @@
+#include "app/options.h"
+
+#include <cstdlib>
+
+namespace app {
+
+std::filesystem::path defaultAssets() {
+    if (const char* env = std::getenv("TRUCKGAME_ASSETS"); env && *env) return env;
+    return TRUCK_DEFAULT_ASSETS;
+}
+
+std::filesystem::path defaultStorePath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "truckgame" / "progress.db";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "truckgame" / "progress.db";
+    return "truckgame-progress.db";
+}
+
+}  // namespace app

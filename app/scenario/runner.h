@@ -1,0 +1,34 @@
+// Runs scenario scripts headless against a fresh engine per script and prints the transcript:
+// one event a line ("log: ...", "error: ...", "scene: ...", "store: ...") in the order the
+// events happen, and the runner's own notes and failures as "scenario:LINE: ...".
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/scenario/script.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+enum class Outcome { Passed = 0, Failed = 1, Bad = 2 };
+
+struct RunOptions {
+    std::filesystem::path assets;
+    std::optional<std::filesystem::path> store;  // default: a fresh in-memory store per script
+    std::uint64_t seed = 0;
+};
+
+// Runs already parsed commands on engine; `file` names the script in notes.
+Outcome runCommands(eng::Engine& engine, const std::vector<Command>& script, const std::string& file, std::ostream& out);
+// Reads, checks and runs one script file in an engine of its own.
+Outcome runScenarioFile(const std::filesystem::path& file, const RunOptions& options, std::ostream& out);
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#include "app/scenario/script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScenarioScript, SplitsWordsWithQuotesEscapesAndComments) {
+    const auto words = app::splitWords(R"(expect log "a \"b\" c\\d\ne" # trailing comment)", 1);
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[2], "a \"b\" c\\d\ne");
+    EXPECT_TRUE(app::splitWords("   # only a comment", 1).empty());
+    EXPECT_EQ(app::splitWords(R"(call A Op "")", 1).back(), "");
+}
+
+TEST(ScenarioScript, ParsesCommandsWithLineNumbers) {
+    const auto script = app::parseScript("load Menu\n\n# note\nframes 3 0.5\nexpect store K absent\nstore clear\n");
+    ASSERT_EQ(script.size(), 4u);
+    EXPECT_EQ(script[1].name, "frames");
+    EXPECT_EQ(script[1].line, 4);
+    EXPECT_EQ(script[1].args, (std::vector<std::string>{"3", "0.5"}));
+    EXPECT_EQ(script[2].name, "expect store");
+    EXPECT_EQ(script[3].name, "store clear");
+    EXPECT_TRUE(script[3].args.empty());
+}
+
+TEST(ScenarioScript, RefusesBadLinesNamingTheLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"load A\nfly away", 2, "unknown command \"fly\""},
+        {"expect colour X red", 1, "unknown command \"expect colour\""},
+        {"frames", 1, "wrong number of arguments"},
+        {"frames -2", 1, "must be a whole number"},
+        {"frames 2 fast", 1, "must be a number"},
+        {"store set K 1.5", 1, "must be an integer"},
+        {"store set K 99999999999", 1, "must be an integer"},
+        {"expect active A maybe", 1, "must be true or false"},
+        {"\n\nexpect log \"open", 3, "unterminated"},
+        {"call A \"B\"C", 1, "followed by a space"},
+        {"timescale 1 2", 1, "wrong number of arguments"},
+    };
+    for (const Case& c : cases) {
+        try {
+            app::parseScript(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const app::ScriptError& e) {
+            EXPECT_EQ(e.line(), c.line) << c.text;
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << ": " << e.what();
+        }
+    }
+}
+
+}  // namespace
