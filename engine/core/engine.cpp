@@ -38,6 +38,11 @@ Engine::Engine(EngineOptions options) : assets_(std::move(options.assets)), rand
 Engine::~Engine() {
     world_->destroyAll();
     scheduler_->clear();
+    // Services go after the objects that use them, newest first.
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
+        for (auto& [type, service] : services_)
+            if (service.get() == *it) service.reset();
+    services_.clear();
     resources_.reset();
     scenes_.reset();
     world_.reset();
@@ -52,12 +57,14 @@ Engine& Engine::current() {
 }
 
 void Engine::removeFixedStepClient(FixedStepClient& client) { std::erase(fixedClients_, &client); }
+void Engine::removeFrameClient(FrameClient& client) { std::erase(frameClients_, &client); }
 
 void Engine::frame(double realDelta) {
     if (inFrame_) throw std::logic_error("a frame cannot start inside another frame");
     if (world_->mode() == World::Mode::Edit) throw std::logic_error("edit mode runs no frames");
     inFrame_ = true;
     time_.advance(realDelta);
+    for (std::size_t i = 0; i < frameClients_.size(); ++i) frameClients_[i]->frameBegin();
     world_->runStarts();
     fixedAccumulator_ += static_cast<double>(realDelta) * time_.timeScale();
     while (time_.timeScale() > 0.0f && fixedAccumulator_ + kStepSlack >= Time::kFixedStep) {
@@ -70,6 +77,7 @@ void Engine::frame(double realDelta) {
     scenes_->update();
     scheduler_->resumeEndOfFrame();
     world_->flushDestroyed();
+    for (std::size_t i = 0; i < frameClients_.size(); ++i) frameClients_[i]->frameEnd();
     inFrame_ = false;
 }
 

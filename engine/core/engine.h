@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -39,6 +41,21 @@ class FixedStepClient {
 public:
     virtual ~FixedStepClient() = default;
     virtual void fixedStep(double seconds) = 0;
+};
+
+// Something that needs the edges of every frame (input: "pressed this frame" ends with it).
+class FrameClient {
+public:
+    virtual ~FrameClient() = default;
+    virtual void frameBegin() {}  // after time advances, before start hooks
+    virtual void frameEnd() {}    // after deferred destructions
+};
+
+// A per-engine subsystem made on first use (physics, audio, input, user interface). Services
+// outlive every object of the world, so components may unregister from them while destroyed.
+class Service {
+public:
+    virtual ~Service() = default;
 };
 
 struct EngineOptions {
@@ -74,6 +91,28 @@ public:
 
     void addFixedStepClient(FixedStepClient& client) { fixedClients_.push_back(&client); }
     void removeFixedStepClient(FixedStepClient& client);
+    void addFrameClient(FrameClient& client) { frameClients_.push_back(&client); }
+    void removeFrameClient(FrameClient& client);
+
+    // The engine's instance of service T (constructed from Engine& on first use).
+    template <class T>
+    T& service() {
+        static_assert(std::is_base_of_v<Service, T>);
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) {
+            auto made = std::make_unique<T>(*this);
+            T& ref = *made;
+            slot = std::move(made);
+            serviceOrder_.push_back(slot.get());
+            return ref;
+        }
+        return static_cast<T&>(*slot);
+    }
+    template <class T>
+    T* findService() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     // Engine messages: call operation (with a text argument, or without one) on every component
     // of the object that has it. By name, the first active object of that name receives it. A
@@ -99,6 +138,9 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Resources> resources_;
     std::vector<FixedStepClient*> fixedClients_;
+    std::vector<FrameClient*> frameClients_;
+    std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+    std::vector<Service*> serviceOrder_;  // destroyed in reverse order of creation
     double fixedAccumulator_ = 0.0;
     bool inFrame_ = false;
 };

@@ -10,7 +10,7 @@ void Prefs::setInt(std::string_view key, std::int32_t value) {
     try {
         store_->set(key, value);
     } catch (const StoreError& e) {
-        console_.error(std::string("store write of \"") + std::string(key) + "\" failed: " + e.what());
+        console_.error(e.what());
         return;
     }
     console_.emit("store", std::string(key) + " = " + std::to_string(value));
@@ -20,7 +20,7 @@ void Prefs::deleteKey(std::string_view key) {
     try {
         store_->remove(key);
     } catch (const StoreError& e) {
-        console_.error(std::string("store delete of \"") + std::string(key) + "\" failed: " + e.what());
+        console_.error(e.what());
     }
 }
 
@@ -28,7 +28,7 @@ void Prefs::deleteAll() {
     try {
         store_->clear();
     } catch (const StoreError& e) {
-        console_.error(std::string("store clear failed: ") + e.what());
+        console_.error(e.what());
     }
 }
 
