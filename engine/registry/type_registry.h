@@ -21,6 +21,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -154,12 +155,22 @@ public:
 
     template <class C, class F>
     TypeBuilder& field(std::string name, F C::*member) {
+        return field(std::move(name), member, [](const F&) {});
+    }
+
+    // A field whose values from files must also pass `check`, which throws FieldError with
+    // what is wrong ("a size must not be negative").
+    template <class C, class F, class Check>
+    TypeBuilder& field(std::string name, F C::*member, Check check) {
         static_assert(std::is_base_of_v<C, T>);
         Field f;
         f.name = std::move(name);
         f.kind = FieldTraits<F>::kind;
-        f.read = [member](Object& o, const json& j, FieldReader& r) {
-            FieldTraits<F>::read(j, static_cast<T&>(o).*member, r);
+        f.read = [member, check](Object& o, const json& j, FieldReader& r) {
+            F value = static_cast<T&>(o).*member;
+            FieldTraits<F>::read(j, value, r);
+            check(std::as_const(value));
+            static_cast<T&>(o).*member = std::move(value);
         };
         f.write = [member](const Object& o, FieldWriter& w) {
             return FieldTraits<F>::write(static_cast<const T&>(o).*member, w);
