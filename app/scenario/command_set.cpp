@@ -25,6 +25,12 @@ const CommandSpec* findCommand(std::string_view name) {
     return it == table().end() ? nullptr : &it->second;
 }
 
+bool isCommandGroup(std::string_view word) {
+    const std::string prefix = std::string(word) + " ";
+    auto it = table().lower_bound(prefix);
+    return it != table().end() && it->first.compare(0, prefix.size(), prefix) == 0;
+}
+
 bool fitsForm(const std::string& word, Form form) {
     auto integer = [&](long long& v) {
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);

@@ -37,6 +37,8 @@ public:
 };
 
 const CommandSpec* findCommand(std::string_view name);
+// True when word starts commands of two words ("expect", "store").
+bool isCommandGroup(std::string_view word);
 bool fitsForm(const std::string& word, Form form);
 const char* formName(Form form);
 

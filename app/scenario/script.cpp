@@ -63,7 +63,7 @@ std::vector<Command> parseScript(std::string_view text) {
         if (!spec) spec = findCommand(words[0]);
         if (!spec) {
             // Commands of two words share their first one ("expect log"): name both.
-            const bool grouped = words.size() >= 2 && !findCommand(words[0]);
+            const bool grouped = words.size() >= 2 && isCommandGroup(words[0]);
             throw ScriptError(lineNumber, fmt::format("unknown command \"{}\"", grouped ? words[0] + " " + words[1] : words[0]));
         }
         const CommandSpec& syntax = *spec;

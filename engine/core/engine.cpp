@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -25,6 +27,9 @@ constexpr double kStepSlack = 1e-9;
 
 Engine::Engine(EngineOptions options) : assets_(std::move(options.assets)), random_(options.seed.value_or(entropySeed())) {
     if (current_) throw std::logic_error("only one engine may run at a time");
+    // Read what can be refused before this engine becomes the current one.
+    BuildList build;
+    if (!assets_.empty() && std::filesystem::exists(assets_ / "build.json")) build = BuildList::load(assets_);
     current_ = this;
     resetStatics();
     prefs_ = std::make_unique<Prefs>(options.store ? std::move(options.store) : openMemoryStore(), console_);
@@ -32,7 +37,7 @@ Engine::Engine(EngineOptions options) : assets_(std::move(options.assets)), rand
     world_ = std::make_unique<World>(*this, options.mode);
     scenes_ = std::make_unique<SceneManager>(*this);
     resources_ = std::make_unique<Resources>(*this, assets_.empty() ? std::filesystem::path() : assets_ / "resources");
-    if (!assets_.empty() && std::filesystem::exists(assets_ / "build.json")) scenes_->setBuildList(BuildList::load(assets_));
+    scenes_->setBuildList(std::move(build));
 }
 
 Engine::~Engine() {
@@ -62,6 +67,7 @@ void Engine::removeFrameClient(FrameClient& client) { std::erase(frameClients_, 
 void Engine::frame(double realDelta) {
     if (inFrame_) throw std::logic_error("a frame cannot start inside another frame");
     if (world_->mode() == World::Mode::Edit) throw std::logic_error("edit mode runs no frames");
+    if (!std::isfinite(realDelta) || realDelta < 0.0) realDelta = 0.0;
     inFrame_ = true;
     time_.advance(realDelta);
     for (std::size_t i = 0; i < frameClients_.size(); ++i) frameClients_[i]->frameBegin();
@@ -69,7 +75,13 @@ void Engine::frame(double realDelta) {
     fixedAccumulator_ += static_cast<double>(realDelta) * time_.timeScale();
     while (time_.timeScale() > 0.0f && fixedAccumulator_ + kStepSlack >= Time::kFixedStep) {
         fixedAccumulator_ -= Time::kFixedStep;
-        for (std::size_t i = 0; i < fixedClients_.size(); ++i) fixedClients_[i]->fixedStep(Time::kFixedStep);
+        for (std::size_t i = 0; i < fixedClients_.size(); ++i) {
+            try {
+                fixedClients_[i]->fixedStep(Time::kFixedStep);
+            } catch (const std::exception& e) {
+                console_.error(std::string("fixed step failed: ") + e.what());
+            }
+        }
     }
     world_->runFrameHooks();
     scheduler_->runDueInvokes();
@@ -91,18 +103,34 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view operation
 }
 
 bool Engine::sendMessage(GameObject& object, std::string_view operation, std::string_view argument) {
-    std::vector<Ref<Component>> receivers;
-    for (const auto& c : object.components())
-        if (!c->isDestroying()) receivers.emplace_back(c.get());
+    // Receivers may add or destroy components: go over handles taken first, kept on the stack
+    // for the usual handful of components.
+    constexpr std::size_t kInline = 8;
+    const auto& components = object.components();
+    std::array<Ref<Component>, kInline> inlineReceivers;
+    std::vector<Ref<Component>> moreReceivers;
+    const std::size_t count = components.size();
+    if (count > kInline) moreReceivers.resize(count);
+    Ref<Component>* receivers = count > kInline ? moreReceivers.data() : inlineReceivers.data();
+    for (std::size_t i = 0; i < count; ++i) receivers[i] = components[i].get();
+
     bool received = false;
-    for (const Ref<Component>& ref : receivers) {
-        Component* c = ref.get();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = receivers[i].get();
         if (!c || c->isDestroying()) continue;
-        const TypeInfo& type = c->type();
-        if (const Operation* op = type.findOperation(operation, ArgKind::Text)) {
+        // One pass: the text overload wins over the one without argument.
+        const Operation* text = nullptr;
+        const Operation* bare = nullptr;
+        for (const Operation& op : c->type().operations) {
+            // Lengths first: most names differ there, and it spares the byte compare.
+            if (op.name.size() != operation.size() || op.name != operation) continue;
+            if (op.arg == ArgKind::Text) text = &op;
+            else if (op.arg == ArgKind::None) bare = &op;
+        }
+        if (text) {
             received = true;
-            world_->dispatch(*c, operation, [&] { op->call(*c, Arg(std::string(argument))); });
-        } else if (const Operation* bare = type.findOperation(operation, ArgKind::None)) {
+            world_->dispatch(*c, operation, [&] { text->callText(*c, argument); });
+        } else if (bare) {
             received = true;
             world_->dispatch(*c, operation, [&] { bare->call(*c, Arg{}); });
         }
@@ -123,7 +151,8 @@ void Engine::resetComponent(Component& component) {
         NullReader reader;
         for (const Field& f : type.fields) f.read(component, f.write(*fresh, writer), reader);
     }
-    world_->dispatch(component, "editor attach hook", [&] { component.onEditorAttach(); });
+    if (world_->mode() == World::Mode::Edit)
+        world_->dispatch(component, "editor attach hook", [&] { component.onEditorAttach(); });
 }
 
 void Engine::saveScene(const std::filesystem::path& path) {

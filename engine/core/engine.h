@@ -59,9 +59,9 @@ public:
 };
 
 struct EngineOptions {
-    std::filesystem::path assets;        // folder with build.json, scenes/ and resources/; may be empty
-    std::unique_ptr<Store> store;        // default: in memory
-    std::optional<std::uint64_t> seed;   // default: from the system's entropy
+    std::filesystem::path assets{};       // folder with build.json, scenes/ and resources/; may be empty
+    std::unique_ptr<Store> store{};       // default: in memory
+    std::optional<std::uint64_t> seed{};  // default: from the system's entropy
     World::Mode mode = World::Mode::Play;
 };
 
@@ -120,7 +120,8 @@ public:
     bool sendMessage(std::string_view objectName, std::string_view operation, std::string_view argument);
     bool sendMessage(GameObject& object, std::string_view operation, std::string_view argument);
 
-    // Edit mode: gives a component its default field values again and runs its attach hook.
+    // Gives a component its default field values again; in edit mode it then runs the editor
+    // attach hook (never during play).
     void resetComponent(Component& component);
     // Writes the active scene's objects to path (replacing the file only once written whole).
     void saveScene(const std::filesystem::path& path);

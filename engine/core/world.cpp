@@ -51,10 +51,7 @@ GameObject& World::createObject(std::string name, Transform* parent) {
 Component& World::addComponent(GameObject& object, const TypeInfo& type) {
     Component& component = stageComponent(object, type);
     if (!object.committed_) return component;
-    if (type.hasFrameHook) {
-        component.frameSlot_ = static_cast<std::uint32_t>(frameList_.size());
-        frameList_.push_back(&component);
-    }
+    if (type.hasFrameHook) addToFrameList(component);
     if (mode_ == Mode::Edit) {
         dispatch(component, "editor attach hook", [&] { component.onEditorAttach(); });
     } else if (object.activeInHierarchy_ && !object.destroying_) {
@@ -90,12 +87,8 @@ void World::commit(std::vector<std::unique_ptr<GameObject>> staged, SceneHandle 
         object.committed_ = true;
         if (!object.transform_.parent()) object.scene_ = scene;
         indexName(object);
-        for (auto& c : object.components_) {
-            if (c->type_->hasFrameHook) {
-                c->frameSlot_ = static_cast<std::uint32_t>(frameList_.size());
-                frameList_.push_back(c.get());
-            }
-        }
+        for (auto& c : object.components_)
+            if (c->type_->hasFrameHook) addToFrameList(*c);
         objects_.push_back(std::move(owned));
     }
     if (mode_ == Mode::Edit) return;
@@ -123,6 +116,7 @@ void World::activateComponent(Component& c) {
     }
     if (c.enabled_ && !c.live_ && !c.destroying_ && object.activeInHierarchy_ && !object.destroying_) {
         c.live_ = true;
+        updateFrameReady(c);
         dispatch(c, "becomes-active hook", [&] { c.onEnable(); });
         queueStart(c);
     }
@@ -134,6 +128,7 @@ void World::deactivateComponents(GameObject& object) {
         if (c.routineCount_ > 0) engine_.scheduler().stopRoutinesOf(c);
         if (c.live_ && !c.destroying_) {
             c.live_ = false;
+            updateFrameReady(c);
             dispatch(c, "becomes-inactive hook", [&] { c.onDisable(); });
         }
     }
@@ -189,6 +184,7 @@ void World::setEnabled(Component& c, bool enabled) {
         activateComponent(c);
     } else if (c.live_) {
         c.live_ = false;
+        updateFrameReady(c);
         dispatch(c, "becomes-inactive hook", [&] { c.onDisable(); });
     }
 }
@@ -284,6 +280,7 @@ void World::runStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->live_ || c->destroying_) continue;
         c->started_ = true;
+        updateFrameReady(*c);
         dispatch(*c, "start hook", [&] { c->onStart(); });
     }
     startQueue_.clear();
@@ -293,8 +290,9 @@ void World::runFrameHooks() {
     // Components added during this step are not started yet, so the bound is the size now.
     const std::size_t count = frameList_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = frameList_[i];
-        if (c && c->live_ && c->started_) {
+        const FrameEntry entry = frameList_[i];
+        if (entry.ready) {
+            Component* c = entry.component;
             try {
                 c->onFrame();
             } catch (const std::exception& e) {
@@ -350,9 +348,19 @@ void World::markDestroying(GameObject& object) {
     for (Transform* child : object.transform_.children_) markDestroying(child->gameObject());
 }
 
+void World::addToFrameList(Component& c) {
+    c.frameSlot_ = static_cast<std::uint32_t>(frameList_.size());
+    frameList_.push_back({&c, false});
+    updateFrameReady(c);
+}
+
+void World::updateFrameReady(Component& c) {
+    if (c.frameSlot_ != UINT32_MAX) frameList_[c.frameSlot_].ready = c.live_ && c.started_ && !c.destroying_;
+}
+
 void World::detachFromFrameList(Component& c) {
     if (c.frameSlot_ == UINT32_MAX) return;
-    frameList_[c.frameSlot_] = nullptr;
+    frameList_[c.frameSlot_] = {nullptr, false};
     c.frameSlot_ = UINT32_MAX;
     frameListHoles_ = true;
 }
@@ -361,6 +369,7 @@ void World::carryOutDestroy(Component& c) {
     Scheduler& scheduler = engine_.scheduler();
     if (c.routineCount_ > 0) scheduler.stopRoutinesOf(c);
     scheduler.cancelInvokesOf(c);
+    detachFromFrameList(c);
     if (c.live_) {
         c.live_ = false;
         dispatch(c, "becomes-inactive hook", [&] { c.onDisable(); });
@@ -432,8 +441,9 @@ void World::releaseDestroyed() {
         deadObjects_ = false;
     }
     if (frameListHoles_) {
-        std::erase(frameList_, nullptr);
-        for (std::size_t i = 0; i < frameList_.size(); ++i) frameList_[i]->frameSlot_ = static_cast<std::uint32_t>(i);
+        std::erase_if(frameList_, [](const FrameEntry& e) { return e.component == nullptr; });
+        for (std::size_t i = 0; i < frameList_.size(); ++i)
+            frameList_[i].component->frameSlot_ = static_cast<std::uint32_t>(i);
         frameListHoles_ = false;
     }
     deadComponents_.clear();

@@ -112,6 +112,8 @@ private:
     void carryOutDestroy(GameObject& object);
     void carryOutDestroy(Component& component);
     void detachFromFrameList(Component& component);
+    void addToFrameList(Component& component);
+    void updateFrameReady(Component& component);
     void releaseDead();
 
     Engine& engine_;
@@ -122,7 +124,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> byName_;
-    std::vector<Component*> frameList_;
+    // Components with a frame hook, in creation order; `ready` (live and started) sits beside
+    // the pointer so the frame loop reads one cache line per entry.
+    struct FrameEntry {
+        Component* component;
+        bool ready;
+    };
+    std::vector<FrameEntry> frameList_;
     bool frameListHoles_ = false;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -17,6 +17,9 @@ void addStaticReset(std::function<void()> reset);
 template <class T>
 class Static {
 public:
+    Static() : value_(), initial_() {
+        addStaticReset([this] { value_ = initial_; });
+    }
     template <class... A>
     explicit Static(const A&... args) : value_(args...), initial_(args...) {
         addStaticReset([this] { value_ = initial_; });

@@ -37,6 +37,9 @@ struct Operation {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Object&, const Arg&)> call;
+    // For text operations: the call straight from a string_view (engine messages), which makes
+    // no Arg and, for string_view parameters, no string.
+    std::function<void(Object&, std::string_view)> callText;
 };
 
 struct Field {
@@ -130,8 +133,23 @@ std::function<void(Object&, const Arg&)> bindMember(R (C::*fn)(A...)) {
     };
 }
 
+// Text operations called with a string_view: only parameters of other string types copy it.
+template <class C, class R, class... A>
+std::function<void(Object&, std::string_view)> bindText(R (C::*fn)(A...)) {
+    if constexpr (sizeof...(A) == 1 && ((argKindOf<A>() == ArgKind::Text) && ...)) {
+        return [fn](Object& target, std::string_view text) {
+            if constexpr ((std::is_same_v<std::remove_cvref_t<A>, std::string_view> && ...))
+                (static_cast<C&>(target).*fn)(text);
+            else
+                (static_cast<C&>(target).*fn)(std::string(text));
+        };
+    } else {
+        return nullptr;
+    }
+}
+
 template <class... A, std::size_t... I>
-void callStatic(void (*fn)(A...), std::span<const Arg> args, std::index_sequence<I...>) {
+void callStatic(void (*fn)(A...), [[maybe_unused]] std::span<const Arg> args, std::index_sequence<I...>) {
     fn(argAs<A>(args[I])...);
 }
 
@@ -197,6 +215,7 @@ public:
         o.name = std::move(name);
         if constexpr (sizeof...(A) == 1) o.arg = argKindOf<A...>();
         o.call = detail::bindMember<C>(fn);
+        if constexpr (sizeof...(A) == 1) o.callText = detail::bindText<C>(fn);
         for (auto& existing : info_.operations) {
             if (existing.name == o.name && existing.arg == o.arg) {
                 existing = std::move(o);

@@ -201,9 +201,15 @@ void Scheduler::runDueInvokes() {
         if (i.done) continue;
         invokes_[n].done = true;
         Component* target = i.target.get();
-        if (!target || target->gameObject().isDestroying()) continue;
-        World& world = engine_.world();
-        world.dispatch(*target, "delayed call of " + i.operation->name, [&] { i.operation->call(*target, Arg{}); });
+        if (!target || target->isDestroying()) continue;
+        // The hook's name is only spelled out on failure: building it per call would allocate.
+        try {
+            i.operation->call(*target, Arg{});
+        } catch (const std::exception& e) {
+            engine_.world().reportHookFailure(*target, "delayed call of " + i.operation->name, e.what());
+        } catch (...) {
+            engine_.world().reportHookFailure(*target, "delayed call of " + i.operation->name, "unknown exception");
+        }
     }
     std::erase_if(invokes_, [](const Invoke& i) { return i.done; });
 }

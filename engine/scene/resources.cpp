@@ -77,7 +77,8 @@ std::unique_ptr<DataAsset> Resources::makeAsset(const json& doc, const TypeInfo*
     if (!type || type->kind != TypeInfo::Kind::Asset) throw AssetError(fmt::format("{}: unknown data asset type \"{}\"", file, typeName));
     if (expected && type != expected)
         throw AssetError(fmt::format("{}: is a {}, not a {}", file, typeName, expected->name));
-    std::unique_ptr<Object> made = type->make();
+    std::unique_ptr<Object> made = type->make ? type->make() : nullptr;
+    if (!dynamic_cast<DataAsset*>(made.get())) throw AssetError(fmt::format("{}: type \"{}\" cannot be created as a data asset", file, typeName));
     std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(made.release()));
     asset->name_ = std::string(name);
     asset->type_ = type;

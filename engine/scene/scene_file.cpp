@@ -168,6 +168,8 @@ StagedObjects stageObjects(World& world, const json& document, const std::string
             const TypeInfo* info = TypeRegistry::instance().find(type->get<std::string>());
             if (!info || info->kind != TypeInfo::Kind::Component)
                 throw AssetError(fmt::format("{}: unknown component type \"{}\"", labels[i], type->get<std::string>()));
+            if (!info->make || !info->make())
+                throw AssetError(fmt::format("{}: component type \"{}\" cannot be created", labels[i], info->name));
             Component& component = world.stageComponent(object, *info);
             component.setEnabled(optional<bool>(c, "enabled", true, "true or false", where));
         }
@@ -272,7 +274,8 @@ json writeObjects(const std::vector<GameObject*>& roots, ExternalIds* outside) {
         node["name"] = o->name();
         if (o->tag() != "Untagged") node["tag"] = o->tag();
         if (!o->activeSelf()) node["active"] = false;
-        if (const Transform* parent = o->transform().parent()) node["parent"] = ids[&parent->gameObject()];
+        if (const Transform* parent = o->transform().parent(); parent && ids.count(&parent->gameObject()))
+            node["parent"] = ids[&parent->gameObject()];
         json transform = json::object();
         const Transform& t = o->transform();
         if (!nearlyEqual(t.localPosition(), glm::vec3(0.0f))) transform["position"] = vec(t.localPosition());

@@ -88,6 +88,11 @@ AsyncOperation SceneManager::loadSceneAsync(int buildIndex) {
 }
 
 bool SceneManager::loadNow(std::string_view name) {
+    if (engine_.inFrame()) {
+        // Replacing the scene under running hooks would pull objects from under them.
+        engine_.console().error(fmt::format("scene \"{}\" not loaded: an immediate load cannot run inside a frame", name));
+        return false;
+    }
     auto index = resolve(name);
     if (!index) return false;
     auto pending = prepare(name, *index);
