@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ratio_reporter.h"
 #include "engine/core/engine.h"
 #include "engine/registry/type_registry.h"
 
@@ -208,64 +209,12 @@ BENCHMARK(BM_Plain_Mix)->ArgName("spread")->Arg(0)->Arg(1)->Unit(benchmark::kMic
 BENCHMARK(BM_Engine_Mix)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paired_Mix)->Unit(benchmark::kMicrosecond);
 
-// Keeps the CPU time of every benchmark (the median when repeated) to print ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name != "median") continue;
-                median_[name] = nanoseconds(run);
-                if (auto it = run.counters.find("ratio"); it != run.counters.end()) medianRatio_[name] = it->second.value;
-            } else {
-                samples_[name].push_back(nanoseconds(run));
-                if (auto it = run.counters.find("ratio"); it != run.counters.end()) ratios_[name].push_back(it->second.value);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Nanoseconds per iteration, or a negative value when the benchmark did not run.
-    double time(const std::string& name) const { return pick(median_, samples_, name); }
-    // The "ratio" counter of a paired benchmark, or a negative value.
-    double ratio(const std::string& name) const { return pick(medianRatio_, ratios_, name); }
-
-private:
-    // The median when the run was repeated, else the mean of the runs.
-    static double pick(const std::map<std::string, double>& median,
-                       const std::map<std::string, std::vector<double>>& samples, const std::string& name) {
-        if (auto it = median.find(name); it != median.end()) return it->second;
-        auto it = samples.find(name);
-        if (it == samples.end() || it->second.empty()) return -1.0;
-        double sum = 0.0;
-        for (double t : it->second) sum += t;
-        return sum / static_cast<double>(it->second.size());
-    }
-
-    static double nanoseconds(const Run& run) {
-        double scale = 1.0;
-        switch (run.time_unit) {
-            case benchmark::kNanosecond: scale = 1.0; break;
-            case benchmark::kMicrosecond: scale = 1e3; break;
-            case benchmark::kMillisecond: scale = 1e6; break;
-            case benchmark::kSecond: scale = 1e9; break;
-        }
-        return run.GetAdjustedCPUTime() * scale;
-    }
-
-    std::map<std::string, std::vector<double>> samples_;
-    std::map<std::string, double> median_;
-    std::map<std::string, std::vector<double>> ratios_;
-    std::map<std::string, double> medianRatio_;
-};
 
 constexpr double kTarget = 1.5;
 
 const char* verdict(double ratio) { return ratio <= kTarget ? "met" : "MISSED"; }
 
-void printRatio(const RatioReporter& reporter, const char* what, const std::string& engine, const std::string& plain) {
+void printRatio(const bench::RatioReporter& reporter, const char* what, const std::string& engine, const std::string& plain) {
     const double e = reporter.time(engine);
     const double p = reporter.time(plain);
     if (e < 0.0 || p <= 0.0) return;
@@ -273,7 +222,7 @@ void printRatio(const RatioReporter& reporter, const char* what, const std::stri
                 p / 1e3, e / p, kTarget, verdict(e / p));
 }
 
-void printPaired(const RatioReporter& reporter, const char* what, const std::string& name) {
+void printPaired(const bench::RatioReporter& reporter, const char* what, const std::string& name) {
     const double r = reporter.ratio(name);
     if (r < 0.0) return;
     std::printf("%-34s paired in one loop                    ratio %5.2f  (target <= %.1f: %s)\n", what, r, kTarget,
@@ -285,7 +234,7 @@ void printPaired(const RatioReporter& reporter, const char* what, const std::str
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nframe of %zu empty frame hooks, engine against plain virtual calls:\n", kHooks);
     printRatio(reporter, "one per object, plain spread", "BM_Engine_OnePerObject", "BM_Plain_OnePerObject/spread:1");

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ratio_reporter.h"
 #include "engine/core/engine.h"
 #include "engine/registry/type_registry.h"
 
@@ -240,48 +241,6 @@ BENCHMARK(BM_LoadNow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reload)->Unit(benchmark::kMillisecond);
 
-// Keeps the CPU time of every benchmark (the median when repeated) to print ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median") median_[name] = nanoseconds(run);
-            } else {
-                samples_[name].push_back(nanoseconds(run));
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Nanoseconds per iteration (the median when repeated, else the mean), or a negative value.
-    double time(const std::string& name) const {
-        if (auto it = median_.find(name); it != median_.end()) return it->second;
-        auto it = samples_.find(name);
-        if (it == samples_.end() || it->second.empty()) return -1.0;
-        double sum = 0.0;
-        for (double t : it->second) sum += t;
-        return sum / static_cast<double>(it->second.size());
-    }
-
-private:
-    static double nanoseconds(const Run& run) {
-        double scale = 1.0;
-        switch (run.time_unit) {
-            case benchmark::kNanosecond: scale = 1.0; break;
-            case benchmark::kMicrosecond: scale = 1e3; break;
-            case benchmark::kMillisecond: scale = 1e6; break;
-            case benchmark::kSecond: scale = 1e9; break;
-        }
-        return run.GetAdjustedCPUTime() * scale;
-    }
-
-    std::map<std::string, std::vector<double>> samples_;
-    std::map<std::string, double> median_;
-};
-
 constexpr double kTarget = 3.0;
 
 }  // namespace
@@ -290,7 +249,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     assets();  // the file is written before any timing
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double load = reporter.time("BM_LoadNow");
     const double parse = reporter.time("BM_ReadAndParse");
