@@ -17,6 +17,7 @@ int runHeadless(const Options& options, std::ostream& out) {
         return 2;
     }
     eng::Engine engine(std::move(engineOptions));
+    useHost(engine, options.host.value_or(HostMode::Sim));
     engine.console().addSink([&out](std::string_view channel, std::string_view text) {
         out << channel << ": " << eng::escapeLine(text) << '\n';
     });

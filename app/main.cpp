@@ -20,11 +20,15 @@ int main(int argc, char** argv) {
     std::string assets;
     std::string store;
     std::uint64_t seed = 0;
+    std::string host;
     bool headless = false;
     cli.add_option("--assets", assets, "Assets folder (build.json, scenes/, resources/); default $TRUCKGAME_ASSETS or the project's assets/");
     cli.add_option("--store", store, "Progress database file (SQLite); default " + app::defaultStorePath().string() +
                                          " for play, a fresh in-memory store per scenario");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source; default: random for play, 0 for scenarios");
+    cli.add_option("--host", host, "Host activity: none (every call fails, as on a desktop) or sim (the simulator); "
+                                   "default none for scenarios, sim for play")
+        ->check(CLI::IsMember({"none", "sim"}));
     cli.add_flag("--headless", headless, "Run without a window, on fixed 1/60 s frames");
     cli.add_option("--frames", options.frames, "Frames the headless game runs (default 600)")->check(CLI::NonNegativeNumber);
 
@@ -45,10 +49,12 @@ int main(int argc, char** argv) {
     options.assets = assets.empty() ? app::defaultAssets() : std::filesystem::path(assets);
     if (!store.empty()) options.store = store;
     if (*seedOption) options.seed = seed;
+    if (!host.empty()) options.host = host == "sim" ? app::HostMode::Sim : app::HostMode::None;
 
     if (*check) return app::runCheck(options.assets, std::cout);
     if (*scenario) {
-        app::RunOptions run{options.assets, options.store, options.seed.value_or(0)};
+        app::RunOptions run{options.assets, options.store, options.seed.value_or(0),
+                            options.host.value_or(app::HostMode::None)};
         int worst = 0;
         for (const std::string& file : scripts)
             worst = std::max(worst, static_cast<int>(app::runScenarioFile(file, run, std::cout)));

@@ -2,11 +2,19 @@
 
 #include <cstdlib>
 
+#include "platform/host/host.h"
+
 namespace app {
 
 std::filesystem::path defaultAssets() {
     if (const char* env = std::getenv("TRUCKGAME_ASSETS"); env && *env) return env;
     return TRUCK_DEFAULT_ASSETS;
+}
+
+void useHost(eng::Engine& engine, HostMode mode) {
+    platform::Host& host = platform::Host::of(engine);
+    if (mode == HostMode::Sim) host.useSimulator();
+    else host.useNone();
 }
 
 std::filesystem::path defaultStorePath() {

@@ -6,17 +6,29 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+class Engine;
+}
+
 namespace app {
+
+// What stands behind the host activity: nothing (every call fails, as on a desktop) or the
+// simulator (every method implemented, answers after 1 s).
+enum class HostMode { None, Sim };
 
 struct Options {
     std::filesystem::path assets;                // folder with build.json, scenes/, resources/
     std::optional<std::filesystem::path> store;  // progress database; unset: the default for the mode
     std::optional<std::uint64_t> seed;
     long long frames = 600;                      // headless play length in 1/60 s frames
+    std::optional<HostMode> host;                // unset: the default for the mode
 };
 
 // The assets folder when none is given: $TRUCKGAME_ASSETS, else the project's own assets/.
 std::filesystem::path defaultAssets();
+// Puts the host backend of `mode` in force on engine.
+void useHost(eng::Engine& engine, HostMode mode);
+
 // The progress database when none is given: $XDG_DATA_HOME/truckgame/progress.db, else
 // ~/.local/share/truckgame/progress.db.
 std::filesystem::path defaultStorePath();

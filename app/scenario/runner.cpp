@@ -42,12 +42,37 @@ long long toInteger(const std::string& word) {
 
 std::string quote(std::string_view text) { return "\"" + eng::escapeLine(text) + "\""; }
 
+void expectChannelLine(Scenario& s, const std::string& channel, const std::string& text) {
+    ChannelLines& channels = s.state<ChannelLines>();
+    const std::vector<std::string>& lines = channels.lines[channel];
+    std::size_t& mark = channels.marks[channel];
+    for (std::size_t i = mark; i < lines.size(); ++i) {
+        if (lines[i] == text) {
+            mark = i + 1;
+            s.expect(true, "", "");
+            return;
+        }
+    }
+    s.expect(false, fmt::format("a {} line {} after the last match", channel, quote(text)),
+             mark < lines.size() ? fmt::format("{} others, the last {}", lines.size() - mark, quote(lines.back())) : "none");
+}
+
+void expectNoChannelLine(Scenario& s, const std::string& channel, const std::string& text) {
+    ChannelLines& channels = s.state<ChannelLines>();
+    const std::vector<std::string>& lines = channels.lines[channel];
+    bool seen = false;
+    for (std::size_t i = channels.marks[channel]; i < lines.size(); ++i) seen = seen || lines[i] == text;
+    s.expect(!seen, fmt::format("no {} line {}", channel, quote(text)), "one");
+}
+
 Outcome runCommands(eng::Engine& engine, const std::vector<Command>& script, const std::string& file, std::ostream& out) {
     Scenario scenario(engine, out);
+    ChannelLines& channels = scenario.state<ChannelLines>();
     const int sink = engine.console().addSink([&](std::string_view channel, std::string_view text) {
         out << channel << ": " << eng::escapeLine(text) << '\n';
         if (channel == "log") scenario.lines(false).emplace_back(text);
-        if (channel == "error") scenario.lines(true).emplace_back(text);
+        else if (channel == "error") scenario.lines(true).emplace_back(text);
+        else channels.lines[std::string(channel)].emplace_back(text);
     });
     Outcome outcome = Outcome::Passed;
     for (const Command& command : script) {
@@ -91,6 +116,7 @@ Outcome runScenarioFile(const std::filesystem::path& file, const RunOptions& opt
         engineOptions.seed = options.seed;
         if (options.store) engineOptions.store = eng::openSqliteStore(*options.store);
         eng::Engine engine(std::move(engineOptions));
+        useHost(engine, options.host);
         return runCommands(engine, script, name, out);
     } catch (const std::exception& e) {
         out << "scenario: " << name << ": " << e.what() << '\n';

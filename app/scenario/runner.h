@@ -1,15 +1,18 @@
 // Runs scenario scripts headless against a fresh engine per script and prints the transcript:
-// one event a line ("log: ...", "error: ...", "scene: ...", "store: ...") in the order the
-// events happen, and the runner's own notes and failures as "scenario:LINE: ...".
+// one event a line ("log: ...", "error: ...", "scene: ...", "store: ...", "host: ...",
+// "ads: ...") in the order the events happen, and the runner's own notes and failures as
+// "scenario:LINE: ...".
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/options.h"
 #include "app/scenario/script.h"
 
 namespace eng {
@@ -24,7 +27,22 @@ struct RunOptions {
     std::filesystem::path assets;
     std::optional<std::filesystem::path> store;  // default: a fresh in-memory store per script
     std::uint64_t seed = 0;
+    HostMode host = HostMode::None;  // the host backend each script starts with
 };
+
+class Scenario;
+
+// The transcript lines of the channels other than "log" and "error" ("host", "ads", ...) since
+// the start of the script, with a mark per channel that expect commands move on.
+struct ChannelLines {
+    std::map<std::string, std::vector<std::string>, std::less<>> lines;
+    std::map<std::string, std::size_t, std::less<>> marks;
+};
+
+// expect CHANNEL "TEXT": a line TEXT of the channel after the mark; the match becomes the mark.
+void expectChannelLine(Scenario& s, const std::string& channel, const std::string& text);
+// expect noCHANNEL "TEXT": no such line after the mark.
+void expectNoChannelLine(Scenario& s, const std::string& channel, const std::string& text);
 
 // Runs already parsed commands on engine; `file` names the script in notes.
 Outcome runCommands(eng::Engine& engine, const std::vector<Command>& script, const std::string& file, std::ostream& out);

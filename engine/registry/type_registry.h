@@ -228,7 +228,7 @@ public:
 
     template <class... A>
     TypeBuilder& staticOp(std::string name, void (*fn)(A...)) {
-        static_assert(sizeof...(A) <= 3, "static operations take at most three arguments");
+        static_assert(sizeof...(A) <= 4, "static operations take at most four arguments");
         StaticOperation s;
         s.type = info_.name;
         s.name = std::move(name);
