@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_file.h"
 
@@ -17,6 +18,8 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
     }
     // Staging builds objects without running hooks, so the scenes' own code never runs here.
     eng::Engine engine;
+    // Scene fields that name audio clips are checked against this folder's clips.
+    engine.service<eng::AudioClips>().setFolder(assets / "audio");
     std::vector<std::string> faults;
     eng::BuildList build;
     try {
