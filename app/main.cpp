@@ -7,6 +7,7 @@
 #include "app/check.h"
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/scenario/command_set.h"
 #include "app/scenario/runner.h"
 
 int main(int argc, char** argv) {
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
     auto* scenario = cli.add_subcommand("scenario", "Run scenario scripts headless and print their transcripts.\n"
                                                     "Exit status: 0 all expectations held, 1 one failed, 2 a script or file is bad.");
     std::vector<std::string> scripts;
-    scenario->add_option("FILE", scripts, "Scenario scripts")->required();
+    bool listCommands = false;
+    scenario->add_option("FILE", scripts, "Scenario scripts");
+    scenario->add_flag("--commands", listCommands, "List every scenario command with its usage");
     auto* check = cli.add_subcommand("check", "Validate the build list, every scene and every resource file (exit 2 on a fault)");
     cli.require_subcommand(0, 1);
 
@@ -53,6 +56,14 @@ int main(int argc, char** argv) {
 
     if (*check) return app::runCheck(options.assets, std::cout);
     if (*scenario) {
+        if (listCommands) {
+            for (const app::CommandSpec* spec : app::allCommands()) std::cout << spec->usage << '\n';
+            return 0;
+        }
+        if (scripts.empty()) {
+            std::cout << "truckgame scenario: name at least one script (or --commands)\n";
+            return 2;
+        }
         app::RunOptions run{options.assets, options.store, options.seed.value_or(0),
                             options.host.value_or(app::HostMode::None)};
         int worst = 0;

@@ -25,6 +25,12 @@ const CommandSpec* findCommand(std::string_view name) {
     return it == table().end() ? nullptr : &it->second;
 }
 
+std::vector<const CommandSpec*> allCommands() {
+    std::vector<const CommandSpec*> all;
+    for (const auto& [name, spec] : table()) all.push_back(&spec);
+    return all;
+}
+
 bool isCommandGroup(std::string_view word) {
     const std::string prefix = std::string(word) + " ";
     auto it = table().lower_bound(prefix);

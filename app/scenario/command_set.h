@@ -37,6 +37,8 @@ public:
 };
 
 const CommandSpec* findCommand(std::string_view name);
+// Every command, by name.
+std::vector<const CommandSpec*> allCommands();
 // True when word starts commands of two words ("expect", "store").
 bool isCommandGroup(std::string_view word);
 bool fitsForm(const std::string& word, Form form);

@@ -1,0 +1,61 @@
+#include "engine/physics/bullet_shapes.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/bullet_math.h"
+
+namespace eng {
+
+namespace {
+
+float length(float value, float scale) { return std::max(0.0f, value) * std::abs(scale); }
+
+std::unique_ptr<btCollisionShape> box(const glm::vec3& size, const glm::vec3& scale) {
+    const btVector3 half(length(size.x, scale.x) / 2, length(size.y, scale.y) / 2, length(size.z, scale.z) / 2);
+    auto shape = std::make_unique<btBoxShape>(half);
+    // Bullet rounds a box's corners by its margin and keeps the outer size; a margin thicker than
+    // the box would turn it inside out.
+    shape->setMargin(std::min(shape->getMargin(), half[half.minAxis()]));
+    return shape;
+}
+
+std::unique_ptr<btCollisionShape> capsule(float radius, float height, Axis axis, const glm::vec3& scale) {
+    const int along = static_cast<int>(axis);
+    float across = 0.0f;
+    for (int i = 0; i < 3; ++i)
+        if (i != along) across = std::max(across, std::abs(scale[i]));
+    const float r = std::max(0.0f, radius) * across;
+    // Bullet measures the straight part between the caps.
+    const float straight = std::max(0.0f, length(height, scale[along]) - 2 * r);
+    switch (axis) {
+        case Axis::X: return std::make_unique<btCapsuleShapeX>(r, straight);
+        case Axis::Z: return std::make_unique<btCapsuleShapeZ>(r, straight);
+        default: return std::make_unique<btCapsuleShape>(r, straight);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& shape, const glm::vec3& scale) {
+    switch (shape.kind) {
+        case ColliderShape::Kind::Sphere: {
+            const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+            return std::make_unique<btSphereShape>(std::max(0.0f, shape.radius) * largest);
+        }
+        case ColliderShape::Kind::Capsule: return capsule(shape.radius, shape.height, shape.axis, scale);
+        default: return box(shape.size, scale);
+    }
+}
+
+btTransform objectPose(const Transform& transform) { return toBt(transform.rotation(), transform.position()); }
+
+btTransform shapePose(const Collider& collider) {
+    const Transform& t = collider.transform();
+    const glm::quat rotation = t.rotation();
+    return toBt(rotation, t.position() + rotation * (collider.center * t.lossyScale()));
+}
+
+}  // namespace eng

@@ -1,0 +1,81 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/engine.h"
+#include "engine/physics/physics_state.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace eng {
+
+ENG_REGISTER(BoxCollider);
+ENG_REGISTER(SphereCollider);
+ENG_REGISTER(CapsuleCollider);
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+void Collider::onEnable() {
+    physics_ = &gameObject().world().engine().service<PhysicsWorld>();
+    physics_->add(*this);
+}
+
+void Collider::onDisable() {
+    if (physics_) physics_->remove(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return PhysicsWorld::ownerOf(*this); }
+
+void Collider::refuseNegative(float value, const char* what) {
+    if (value < 0.0f) throw FieldError(std::string("a ") + what + " must not be negative");
+}
+
+ColliderShape BoxCollider::shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Box;
+    s.center = center;
+    s.size = size;
+    return s;
+}
+
+void BoxCollider::reflect(TypeBuilder<BoxCollider>& t) {
+    reflectCommon(t);
+    t.field("size", &BoxCollider::size, [](const glm::vec3& v) {
+        refuseNegative(v.x, "size");
+        refuseNegative(v.y, "size");
+        refuseNegative(v.z, "size");
+    });
+}
+
+ColliderShape SphereCollider::shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Sphere;
+    s.center = center;
+    s.radius = radius;
+    return s;
+}
+
+void SphereCollider::reflect(TypeBuilder<SphereCollider>& t) {
+    reflectCommon(t);
+    t.field("radius", &SphereCollider::radius, [](float r) { refuseNegative(r, "radius"); });
+}
+
+ColliderShape CapsuleCollider::shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Capsule;
+    s.center = center;
+    s.radius = radius;
+    s.height = height;
+    s.axis = axis;
+    return s;
+}
+
+void CapsuleCollider::reflect(TypeBuilder<CapsuleCollider>& t) {
+    reflectCommon(t);
+    t.field("radius", &CapsuleCollider::radius, [](float r) { refuseNegative(r, "radius"); })
+        .field("height", &CapsuleCollider::height, [](float h) { refuseNegative(h, "height"); })
+        .field("axis", &CapsuleCollider::axis, [](Axis a) {
+            if (a != Axis::X && a != Axis::Y && a != Axis::Z) throw FieldError("expected X, Y or Z");
+        });
+}
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+// Colliders: the shapes that the physics world knows an object by.
+//
+// A collider belongs to the nearest Rigidbody on its object or a parent (that body then moves
+// it); without one it is static. Sizes are in the object's own space and in metres: the
+// object's world scale applies to them. A trigger collider takes part in no collision; the
+// physics world reports which colliders overlap it to the components of its object through the
+// trigger hooks (see physics_world.h for when). Field changes by code take effect at the next
+// physics step or ray test.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/registry/type_registry.h"
+
+namespace eng {
+
+class PhysicsWorld;
+class Rigidbody;
+struct ColliderState;
+
+enum class Axis { X, Y, Z };
+template <>
+struct EnumNames<Axis> {
+    static constexpr std::array names{std::string_view("X"), std::string_view("Y"), std::string_view("Z")};
+};
+
+// What a collider describes, before the object's scale.
+struct ColliderShape {
+    enum class Kind { Box, Sphere, Capsule };
+    Kind kind = Kind::Box;
+    glm::vec3 center{0.0f};  // metres, in the object's space
+    glm::vec3 size{1.0f};    // box: edge lengths in metres
+    float radius = 0.5f;     // sphere and capsule, metres
+    float height = 2.0f;     // capsule: end to end, caps included, metres
+    Axis axis = Axis::Y;     // capsule: the axis its height runs along
+    bool operator==(const ColliderShape&) const = default;
+};
+
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};  // metres, in the object's space
+
+    virtual ColliderShape shape() const = 0;
+    // The body this collider moves with: the first live Rigidbody on its object or a parent.
+    Rigidbody* attachedRigidbody() const;
+
+    void onEnable() final;
+    void onDisable() final;
+
+protected:
+    template <class T>
+    static void reflectCommon(TypeBuilder<T>& t) {
+        t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+    }
+    // Field check for files: throws FieldError naming `what` when value is negative.
+    static void refuseNegative(float value, const char* what);
+
+private:
+    friend class PhysicsWorld;
+    std::unique_ptr<ColliderState> state_;
+    PhysicsWorld* physics_ = nullptr;
+};
+
+class BoxCollider final : public Collider {
+public:
+    glm::vec3 size{1.0f};  // edge lengths, metres
+
+    ColliderShape shape() const override;
+    static void reflect(TypeBuilder<BoxCollider>& t);
+};
+
+class SphereCollider final : public Collider {
+public:
+    float radius = 0.5f;  // metres; scaled by the largest scale component
+
+    ColliderShape shape() const override;
+    static void reflect(TypeBuilder<SphereCollider>& t);
+};
+
+class CapsuleCollider final : public Collider {
+public:
+    float radius = 0.5f;  // metres; scaled by the larger of the two scale components across axis
+    float height = 2.0f;  // end to end, caps included, metres; never less than two radii
+    Axis axis = Axis::Y;
+
+    ColliderShape shape() const override;
+    static void reflect(TypeBuilder<CapsuleCollider>& t);
+};
+
+}  // namespace eng
