@@ -69,6 +69,7 @@ struct TypeInfo {
     Kind kind = Kind::Component;
     bool registered = false;    // registered by name (types used only from code are not)
     bool hasFrameHook = false;  // overrides onFrame, so the frame loop schedules it
+    bool hasPointerDownHook = false;  // overrides onPointerDown: pointer-downs stop at it
     std::function<std::unique_ptr<Object>()> make;
     std::vector<Field> fields;
     std::vector<Operation> operations;
@@ -118,6 +119,8 @@ void describeType(TypeInfo& info) {
     if constexpr (std::is_base_of_v<Component, T>) {
         info.kind = TypeInfo::Kind::Component;
         info.hasFrameHook = !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
+        info.hasPointerDownHook =
+            !std::is_same_v<decltype(&T::onPointerDown), void (Component::*)(const PointerEvent&)>;
     } else {
         info.kind = TypeInfo::Kind::Asset;
     }

@@ -24,6 +24,8 @@ public:
     virtual bool takesClicks() const { return false; }
     // A click the control accepted (the pointer routing has checked refusal()).
     virtual void onPointerClick() {}
+    // Controls take the pointer-down themselves, so it goes no further up the tree.
+    void onPointerDown(const PointerEvent&) override {}
 
     // Operation for scene bindings and scenario calls.
     void SetInteractable(bool on) { interactable_ = on; }

@@ -11,10 +11,6 @@
 
 namespace eng {
 
-bool isDisplayOnly(const Component& c) {
-    return dynamic_cast<const RectTransform*>(&c) || dynamic_cast<const Canvas*>(&c) ||
-           dynamic_cast<const Graphic*>(&c) || dynamic_cast<const Outline*>(&c);
-}
 
 namespace {
 
@@ -67,9 +63,12 @@ Selectable* clickableOn(const GameObject& object) {
     return nullptr;
 }
 
+// A pointer-down goes to the nearest object up the tree with a component that handles it.
+bool handlesPointer(const Component& c) { return c.isActiveAndEnabled() && c.type().hasPointerDownHook; }
+
 bool handlesPointer(const GameObject& object) {
     for (const auto& c : object.components())
-        if (c->isActiveAndEnabled() && !isDisplayOnly(*c)) return true;
+        if (handlesPointer(*c)) return true;
     return false;
 }
 
@@ -130,7 +129,7 @@ void UiSystem::deliverPointerDown(GameObject& from, glm::vec2 screenPoint, int p
     World& world = World::current();
     for (std::size_t i = 0; i < receiver->components().size(); ++i) {
         Component& c = *receiver->components()[i];
-        if (!c.isActiveAndEnabled() || isDisplayOnly(c)) continue;
+        if (!handlesPointer(c)) continue;
         world.dispatch(c, "pointer-down handler", [&] { c.onPointerDown(event); });
     }
 }

@@ -83,7 +83,4 @@ private:
     std::unordered_map<int, Ref<GameObject>> pressed_;  // click target at pointer-down, by pointer
 };
 
-// A component that only lays out or shows an element (it handles no pointer events).
-bool isDisplayOnly(const Component& component);
-
 }  // namespace eng
