@@ -32,7 +32,8 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
         listed.insert(scene);
         const std::string file = build.fileOf(scene).string();
         try {
-            eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+            const eng::StagedObjects staged = eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+            for (std::string& fault : eng::lintObjects(staged, file)) faults.push_back(std::move(fault));
         } catch (const eng::AssetError& e) {
             faults.push_back(e.what());
         }
@@ -43,7 +44,8 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
         ++unlisted;
         const std::string file = entry.path().string();
         try {
-            eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+            const eng::StagedObjects staged = eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+            for (std::string& fault : eng::lintObjects(staged, file)) faults.push_back(std::move(fault));
         } catch (const eng::AssetError& e) {
             faults.push_back(e.what());
         }

@@ -73,6 +73,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Object>()> make;
     std::vector<Field> fields;
     std::vector<Operation> operations;
+    // Checks of a whole component as a scene holds it (list lengths a level needs, say), for
+    // `truckgame check`: each fault is one line. Loading does not run them.
+    std::vector<std::function<void(const Object&, std::vector<std::string>&)>> lints;
 
     const Field* findField(std::string_view field) const;
     // The overload of `op` that takes `arg`; with ArgKind::None given, the one without
@@ -241,6 +244,16 @@ public:
         return *this;
     }
 
+    // A check of the component as a scene configures it; `check` returns the faults found,
+    // one line each ("trucksStartPositons has 9 entries, one per level needs 10").
+    template <class Check>
+    TypeBuilder& lint(Check check) {
+        info_.lints.push_back([check](const Object& o, std::vector<std::string>& faults) {
+            for (std::string& fault : check(static_cast<const T&>(o))) faults.push_back(std::move(fault));
+        });
+        return *this;
+    }
+
     // Takes over the fields and operations of a registered base type.
     template <class B>
     TypeBuilder& base() {
@@ -248,6 +261,7 @@ public:
         const TypeInfo& b = typeInfoOf<B>();
         for (const Field& f : b.fields) replaceOrAdd(info_.fields, f);
         for (const Operation& o : b.operations) info_.operations.push_back(o);
+        for (const auto& l : b.lints) info_.lints.push_back(l);
         return *this;
     }
 

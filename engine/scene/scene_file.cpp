@@ -200,6 +200,21 @@ StagedObjects stageObjects(World& world, const json& document, const std::string
     return staged;
 }
 
+std::vector<std::string> lintObjects(const StagedObjects& staged, const std::string& file) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < staged.objects.size(); ++i) {
+        const GameObject& object = *staged.objects[i];
+        const std::string where = object.fileId().empty() ? fmt::format("{}: object #{}", file, i)
+                                                          : fmt::format("{}: object \"{}\"", file, object.fileId());
+        for (const auto& c : object.components()) {
+            std::vector<std::string> found;
+            for (const auto& lint : c->type().lints) lint(*c, found);
+            for (const std::string& fault : found) faults.push_back(fmt::format("{}: {}: {}", where, c->type().name, fault));
+        }
+    }
+    return faults;
+}
+
 // ---- writing -----------------------------------------------------------------------------
 
 namespace {

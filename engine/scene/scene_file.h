@@ -35,6 +35,10 @@ struct StagedObjects {
 StagedObjects stageObjects(World& world, const nlohmann::json& document, const std::string& file,
                            const std::unordered_map<std::string, GameObject*>* outside = nullptr);
 
+// Runs the lints of every component of staged objects; one line per fault, naming the file,
+// the object and the component type.
+std::vector<std::string> lintObjects(const StagedObjects& staged, const std::string& file);
+
 // Parses file text as JSON, or throws AssetError with the parser's line and column.
 nlohmann::json parseJsonFile(const std::string& text, const std::string& file);
 // Reads a file and parses it; throws AssetError when it cannot be read or parsed.
