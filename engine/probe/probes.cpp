@@ -20,6 +20,7 @@ void HookProbe::reflect(TypeBuilder<HookProbe>& t) {
         .op("SetOtherActive", &HookProbe::SetOtherActive)
         .op("SetPeerActive", &HookProbe::SetPeerActive)
         .op("SetEnabled", &HookProbe::SetEnabled)
+        .op("EnableSibling", &HookProbe::EnableSibling)
         .op("DestroyObject", &HookProbe::DestroyObject)
         .op("DestroyOther", &HookProbe::DestroyOther)
         .op("KeepOnLoad", &HookProbe::KeepOnLoad)
@@ -53,6 +54,16 @@ void HookProbe::SetOtherActive(std::string_view spec) {
 void HookProbe::SetPeerActive(bool active) { peer->setActive(active); }
 
 void HookProbe::SetEnabled(bool enabled) { setEnabled(enabled); }
+void HookProbe::EnableSibling(std::string_view type) {
+    for (const auto& c : gameObject().components()) {
+        if (c->type().name == type) {
+            c->setEnabled(true);
+            return;
+        }
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" has no {}", name(), type));
+}
+
 void HookProbe::DestroyObject() { destroy(gameObject()); }
 
 void HookProbe::DestroyOther(std::string_view name) {

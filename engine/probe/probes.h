@@ -34,6 +34,7 @@ public:
     void SetOtherActive(std::string_view name);  // "NAME=true" or "NAME=false"
     void SetPeerActive(bool active);
     void SetEnabled(bool enabled);
+    void EnableSibling(std::string_view type);  // the first component of that type on this object
     void DestroyObject();
     void DestroyOther(std::string_view name);
     void KeepOnLoad();
