@@ -58,4 +58,28 @@ void Ad::completeLoad(bool filled) {
     }
 }
 
+bool Ad::reportLoaded() const {
+    const bool loaded = state_ == AdState::Loaded;
+    note("isLoaded", loaded ? "true" : "false");
+    return loaded;
+}
+
+void Ad::showFullScreen() {
+    auto net = network();
+    if (!net) return;
+    if (state_ != AdState::Loaded) {
+        note("show", "refused: " + std::string(adStateName(state_)));
+        return;
+    }
+    note("show");
+    setState(AdState::Shown);
+    auto self = shared_from_this();
+    net->present([self] {
+        self->presented();
+        self->setState(AdState::Closed);
+        self->note("closed");
+        self->closed();
+    });
+}
+
 }  // namespace platform

@@ -36,6 +36,13 @@ protected:
     void load();
     // The ad has loaded (raise the loaded event here).
     virtual void loaded() {}
+    // Whether the ad is loaded, written to the transcript too.
+    bool reportLoaded() const;
+    // Shows a full-screen ad when it is loaded: presented() when the player has seen it, then
+    // the ad is closed (single use) and closed() runs.
+    void showFullScreen();
+    virtual void presented() {}
+    virtual void closed() {}
 
 private:
     friend class AdNetwork;

@@ -24,6 +24,7 @@ public:
 
 private:
     void loaded() override;
+    void closed() override;
 };
 
 }  // namespace platform

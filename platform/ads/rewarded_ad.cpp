@@ -1,7 +1,5 @@
 #include "platform/ads/rewarded_ad.h"
 
-#include "platform/ads/ad_network.h"
-
 namespace platform {
 
 RewardedAd::RewardedAd(std::weak_ptr<AdNetwork> network, std::string adUnitId)
@@ -10,33 +8,16 @@ RewardedAd::RewardedAd(std::weak_ptr<AdNetwork> network, std::string adUnitId)
 }
 
 void RewardedAd::loadAd(const AdRequest&) { load(); }
-
-bool RewardedAd::isLoaded() const {
-    const bool loaded = state() == AdState::Loaded;
-    note("isLoaded", loaded ? "true" : "false");
-    return loaded;
-}
-
+bool RewardedAd::isLoaded() const { return reportLoaded(); }
+void RewardedAd::show() { showFullScreen(); }
 void RewardedAd::loaded() { onAdLoaded.raise(*this, AdEventArgs{}); }
 
-void RewardedAd::show() {
-    auto net = network();
-    if (!net) return;
-    if (state() != AdState::Loaded) {
-        note("show", "refused: " + std::string(adStateName(state())));
-        return;
-    }
-    note("show");
-    setState(AdState::Shown);
-    auto self = std::static_pointer_cast<RewardedAd>(shared_from_this());
-    net->present([self] {
-        const Reward reward{"Reward", 1.0};
-        self->note("earned", reward.type + " 1");
-        self->onUserEarnedReward.raise(*self, reward);
-        self->setState(AdState::Closed);
-        self->note("closed");
-        self->onAdClosed.raise(*self, AdEventArgs{});
-    });
+void RewardedAd::presented() {
+    const Reward reward{"Reward", 1.0};
+    note("earned", reward.type + " 1");
+    onUserEarnedReward.raise(*this, reward);
 }
+
+void RewardedAd::closed() { onAdClosed.raise(*this, AdEventArgs{}); }
 
 }  // namespace platform

@@ -22,6 +22,8 @@ public:
 
 private:
     void loaded() override;
+    void presented() override;
+    void closed() override;
 };
 
 }  // namespace platform
