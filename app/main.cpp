@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/autoplay/autoplay.h"
 #include "app/check.h"
 #include "app/headless.h"
 #include "app/options.h"
@@ -13,8 +14,10 @@
 int main(int argc, char** argv) {
     CLI::App cli{
         "truckgame: a 3D animal-transport truck game.\n"
-        "Without a subcommand it plays; with no display (or --headless) it runs the game headless, printing the\n"
-        "transcript (log, errors, scene loads, store writes) to standard output."};
+        "Without a subcommand it plays. Until the window front end exists (and always without a display) that is\n"
+        "the headless autoplay demo: the autopilot drives the truck through every level, and the transcript (log,\n"
+        "errors, scene loads, store writes, sounds) and a summary line per level go to standard output.\n"
+        "--headless runs the game headless for --frames frames; --headless --autoplay runs the autoplay."};
     cli.set_help_flag("-h,--help", "Show this help and exit");
 
     app::Options options;
@@ -23,6 +26,8 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 0;
     std::string host;
     bool headless = false;
+    bool autoplay = false;
+    int levels = 10;
     cli.add_option("--assets", assets, "Assets folder (build.json, scenes/, resources/); default $TRUCKGAME_ASSETS or the project's assets/");
     cli.add_option("--store", store, "Progress database file (SQLite); default " + app::defaultStorePath().string() +
                                          " for play, a fresh in-memory store per scenario");
@@ -32,6 +37,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"none", "sim"}));
     cli.add_flag("--headless", headless, "Run without a window, on fixed 1/60 s frames");
     cli.add_option("--frames", options.frames, "Frames the headless game runs (default 600)")->check(CLI::NonNegativeNumber);
+    cli.add_flag("--autoplay", autoplay, "With --headless: the autopilot plays the levels in turn from the first");
+    cli.add_option("--levels", levels, "Levels the autoplay plays (default 10)")->check(CLI::Range(1, 10));
 
     auto* scenario = cli.add_subcommand("scenario", "Run scenario scripts headless and print their transcripts.\n"
                                                     "Exit status: 0 all expectations held, 1 one failed, 2 a script or file is bad.");
@@ -73,7 +80,8 @@ int main(int argc, char** argv) {
     }
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (headless && !autoplay) return app::runHeadless(options, std::cout);
     if (!headless && ((display && *display) || (wayland && *wayland)))
-        std::cout << "truckgame: this build has no window front end yet; running headless\n";
-    return app::runHeadless(options, std::cout);
+        std::cout << "truckgame: this build has no window front end yet; running the headless autoplay\n";
+    return app::runAutoplay(options, levels, std::cout);
 }

@@ -62,7 +62,10 @@ void Pelorin_LevelEndFinalPosition::InitializePanels() { levelCompletePanel->set
 void Pelorin_LevelEndFinalPosition::onTriggerStay(eng::Collider& other) {
     // The sum is taken in 32-bit floats: 100 steps reach 0.99999934, the 101st completes.
     if (other.gameObject().compareTag("Player")) parkingImage->setFillAmount(parkingImage->fillAmount() + kParkingStep);
-    if (parkingImage->fillAmount() >= 1.0f) LevelComplete();
+    if (parkingImage->fillAmount() >= 1.0f && !completed_) {
+        completed_ = true;
+        LevelComplete();
+    }
 }
 
 void Pelorin_LevelEndFinalPosition::onTriggerExit(eng::Collider& other) {

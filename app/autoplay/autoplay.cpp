@@ -1,0 +1,87 @@
+#include "app/autoplay/autoplay.h"
+
+#include <fmt/format.h>
+
+#include "app/autoplay/autopilot.h"
+#include "engine/core/engine.h"
+#include "game/progress/catalogue.h"
+#include "platform/vehicle/keyboard_driver.h"
+
+namespace app {
+
+std::optional<LevelResult> playLevel(eng::Engine& engine, int level, double frameSeconds) {
+    engine.prefs().setInt(game::keys::CurrentLevelNumber, level);
+    // Until the in-level menus hold a level at its start, nothing else sets the time scale, and
+    // the end of the previous level left it at 0.
+    engine.time().setTimeScale(1.0f);
+    if (!engine.scenes().loadNow(game::scenes::GamePlay)) return std::nullopt;
+    std::string problem;
+    std::optional<LevelTargets> targets = LevelTargets::find(engine.world(), level, problem);
+    if (!targets) {
+        engine.console().error(fmt::format("autoplay: {}: {}", game::scenes::GamePlay, problem));
+        return std::nullopt;
+    }
+    platform::Vehicle& vehicle = targets->vehicle();
+    // The autopilot alone has the controls.
+    if (auto* keys = targets->truck().getComponent<platform::KeyboardDriver>()) keys->setEnabled(false);
+    Autopilot pilot(*targets);
+    vehicle.setDriver(&pilot);
+    for (double played = 0.0; !targets->completed() && !targets->failed() && played < kGiveUpAfter; played += frameSeconds)
+        engine.frame(frameSeconds);
+    vehicle.setDriver(nullptr);
+
+    LevelResult r;
+    r.level = level;
+    r.completed = targets->completed();
+    r.failed = targets->failed();
+    r.secondsLeft = targets->secondsLeft();
+    r.seconds = pilot.seconds();
+    r.loaded = pilot.finishedAt(Leg::Loading);
+    r.caged = pilot.finishedAt(Leg::Cages);
+    // The end stops the steps, so the autopilot never drives again to see it.
+    r.ended = r.completed || r.failed ? std::optional<double>(pilot.seconds()) : std::nullopt;
+    return r;
+}
+
+std::string describe(const LevelResult& r) {
+    const char* outcome = r.completed ? "completed" : r.failed ? "failed" : "not finished";
+    std::string line = fmt::format("autoplay: level {} {}", r.level + 1, outcome);
+    line += r.secondsLeft ? fmt::format(", {:.2f} s of countdown left", *r.secondsLeft) : ", countdown not started";
+    auto at = [](const std::optional<double>& s) { return s ? fmt::format("{:.2f} s", *s) : std::string("-"); };
+    line += fmt::format(" (loading {}, cages {}, {} {})", at(r.loaded), at(r.caged), r.completed ? "parked" : "ended",
+                        r.completed ? at(r.ended) : fmt::format("{:.2f} s", r.seconds));
+    return line;
+}
+
+int runAutoplay(const Options& options, int levels, std::ostream& out) {
+    eng::EngineOptions engineOptions;
+    engineOptions.assets = options.assets;
+    engineOptions.seed = options.seed;
+    try {
+        engineOptions.store = eng::openSqliteStore(options.store.value_or(defaultStorePath()));
+    } catch (const eng::StoreError& e) {
+        out << "truckgame: " << e.what() << '\n';
+        return 2;
+    }
+    eng::Engine engine(std::move(engineOptions));
+    useHost(engine, options.host.value_or(HostMode::Sim));
+    const int sink = engine.console().addSink([&out](std::string_view channel, std::string_view text) {
+        out << channel << ": " << eng::escapeLine(text) << '\n';
+    });
+    int completed = 0;
+    for (int level = 0; level < levels; ++level) {
+        const std::optional<LevelResult> result = playLevel(engine, level);
+        if (!result) {
+            engine.console().removeSink(sink);
+            return 2;
+        }
+        out << describe(*result) << '\n';
+        completed += result->completed;
+    }
+    engine.console().removeSink(sink);
+    const int unlocked = engine.prefs().getInt(game::keys::TotalLevelUnlocked, game::defaults::TotalLevelUnlocked);
+    out << fmt::format("autoplay: {} of {} levels completed, TotalLevelUnlocked = {}\n", completed, levels, unlocked);
+    return completed == levels ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,136 @@
+// The shipped gameplay scene: every level's route lies on the ground with its legs tens to a
+// few hundred metres long, the water off every leg, and no marker on a leg before its turn;
+// and `truckgame check` refuses the scene when a per-level list is one entry short.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "app/run_truckgame.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "game/level/level_setup.h"
+#include "support/temp_assets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::GameObject;
+
+const fs::path kAssets = fs::path(TRUCK_SOURCE_DIR) / "assets";
+
+glm::vec2 flat(const GameObject& o) { return {o.transform().position().x, o.transform().position().z}; }
+
+// Metres from point p to the segment from a to b.
+float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::distance(p, a + t * ab);
+}
+
+// Metres from the segment to the nearest point of an axis-aligned box seen from above.
+float distanceToBox(glm::vec2 a, glm::vec2 b, glm::vec2 centre, glm::vec2 half) {
+    // Sampled finely enough for metre-sized answers.
+    float best = 1e9f;
+    for (int i = 0; i <= 400; ++i) {
+        const glm::vec2 p = a + (b - a) * (static_cast<float>(i) / 400.0f);
+        const glm::vec2 outside = glm::max(glm::abs(p - centre) - half, glm::vec2(0.0f));
+        best = std::min(best, glm::length(outside));
+    }
+    return best;
+}
+
+template <class T>
+std::vector<T*> everyComponent(eng::World& world) {
+    std::vector<T*> found;
+    for (const auto& o : world.objects())
+        for (T* c : o->getComponents<T>()) found.push_back(c);
+    return found;
+}
+
+TEST(GameplayScene, EveryLevelsRouteIsDrivable) {
+    eng::EngineOptions options;
+    options.assets = kAssets;
+    eng::Engine engine(std::move(options));
+    ASSERT_TRUE(engine.scenes().loadNow("Pelorin_GamePlay"));
+    const auto managers = everyComponent<Pelorin_GamplayManager>(engine.world());
+    ASSERT_EQ(managers.size(), 1u);
+    const Pelorin_GamplayManager& m = *managers[0];
+    const GameObject& ground = *engine.world().find("Ground", true);
+    const glm::vec3 groundSize = ground.getComponent<eng::BoxCollider>()->size;
+
+    struct Pool {
+        glm::vec2 centre, half;
+    };
+    std::vector<Pool> pools;
+    for (auto* water : everyComponent<Pelorin_WaterDetector>(engine.world())) {
+        const glm::vec3 size = water->gameObject().getComponent<eng::BoxCollider>()->size;
+        pools.push_back({flat(water->gameObject()), glm::vec2(size.x, size.z) / 2.0f});
+    }
+    EXPECT_GE(pools.size(), 10u);
+
+    for (std::size_t level = 0; level < 10; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level + 1);
+        const GameObject& loading = *m.RandomLoaderAnimals[level];
+        const auto& loader = *loading.getComponent<Pelorin_LoaderPosition>();
+        const std::array<glm::vec2, 4> route{flat(*m.trucksStartPositons[level]), flat(loading),
+                                             flat(*m.finalPointsInCages[level]), flat(*loader.finalPositions[level])};
+        for (glm::vec2 p : route) {
+            EXPECT_LT(std::abs(p.x), groundSize.x / 2 - 50.0f);
+            EXPECT_LT(std::abs(p.y), groundSize.z / 2 - 50.0f);
+        }
+        for (std::size_t leg = 0; leg < 3; ++leg) {
+            const float length = glm::distance(route[leg], route[leg + 1]);
+            EXPECT_GE(length, 40.0f) << "leg " << leg;
+            EXPECT_LE(length, 400.0f) << "leg " << leg;
+            for (const Pool& pool : pools)
+                EXPECT_GE(distanceToBox(route[leg], route[leg + 1], pool.centre, pool.half), 20.0f) << "leg " << leg;
+        }
+        // The cage target is live from the start and the final marker from the loading: neither
+        // may lie on the leg before its own.
+        EXPECT_GE(distanceToSegment(route[2], route[0], route[1]), 20.0f);
+        EXPECT_GE(distanceToSegment(route[3], route[1], route[2]), 20.0f);
+    }
+}
+
+// The shipped assets with one list of the gameplay scene made one entry shorter.
+void shorten(const support::TempAssets& copy, const std::string& objectId, const std::string& type,
+             const std::string& field) {
+    nlohmann::json scene = nlohmann::json::parse(support::readFile(kAssets / "scenes" / "Pelorin_GamePlay.json"));
+    for (auto& object : scene["objects"]) {
+        if (object["id"] != objectId) continue;
+        for (auto& component : object["components"])
+            if (component["type"] == type) component["fields"][field].erase(component["fields"][field].size() - 1);
+    }
+    copy.scene("Pelorin_GamePlay", scene.dump(1));
+}
+
+TEST(GameplayScene, CheckPassesTheShippedSceneAndRefusesAShortPerLevelList) {
+    auto result = app_test::runTruckgame({"--assets", kAssets.string(), "check"});
+    EXPECT_EQ(result.status, 0) << result.output;
+
+    struct Case {
+        const char* objectId;
+        const char* type;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"game-manager", "Pelorin_GamplayManager", "trucksStartPositons"},
+        {"game-manager", "Pelorin_GamplayManager", "RandomLoaderAnimals"},
+        {"level4/loading", "Pelorin_LoaderPosition", "finalPositions"},
+        {"level4/loading", "Pelorin_RandomeIndexGenerator", "RandomLoaderAnimals"},
+        {"cage-target", "Pelorin_MoveToCagesPosition", "trucksList"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        support::TempAssets copy;
+        fs::copy(kAssets, copy.dir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        shorten(copy, c.objectId, c.type, c.field);
+        result = app_test::runTruckgame({"--assets", copy.dir().string(), "check"});
+        EXPECT_EQ(result.status, 2) << result.output;
+        const std::string fault = std::string("object \"") + c.objectId + "\": " + c.type + ": " + c.field + " has 9 entries";
+        EXPECT_NE(result.output.find(fault), std::string::npos) << fault << " not in:\n" << result.output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+#include "tools/scene_builder/gameplay_scene.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/camera/camera.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/level/level_end.h"
+#include "game/level/level_setup.h"
+#include "game/progress/catalogue.h"
+#include "game/sound/sound_manager.h"
+#include "platform/minimap/minimap.h"
+#include "platform/vehicle/truck_prefab.h"
+#include "platform/vehicle/vehicle_camera.h"
+#include "platform/vehicle/vehicle_spawner.h"
+#include "tools/scene_builder/level_routes.h"
+#include "tools/scene_builder/scene_parts.h"
+
+namespace tools {
+
+namespace {
+
+using eng::GameObject;
+using Refs = std::vector<eng::Ref<GameObject>>;
+
+struct Animal {
+    const char* group;   // the variant's name
+    const char* figure;  // each animal's name
+    glm::vec3 size;      // m: width, height, length
+};
+
+// The ten animal variants every loading point offers.
+constexpr std::array<Animal, 10> kAnimals{{
+    {"Cows", "Cow", {0.9f, 1.5f, 2.2f}},
+    {"Sheep", "Sheep", {0.6f, 0.9f, 1.2f}},
+    {"Goats", "Goat", {0.5f, 0.8f, 1.1f}},
+    {"Pigs", "Pig", {0.6f, 0.8f, 1.3f}},
+    {"Horses", "Horse", {0.7f, 1.7f, 2.3f}},
+    {"Chickens", "Chicken", {0.3f, 0.4f, 0.4f}},
+    {"Donkeys", "Donkey", {0.6f, 1.3f, 1.8f}},
+    {"Camels", "Camel", {0.8f, 2.1f, 2.5f}},
+    {"Deer", "Deer", {0.5f, 1.2f, 1.6f}},
+    {"Llamas", "Llama", {0.6f, 1.7f, 1.6f}},
+}};
+
+// Where the animals of a variant stand, around a point beside the loading marker, m.
+constexpr std::array<glm::vec3, 3> kHerd{{{-1.5f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.8f}, {1.5f, 0.0f, -0.4f}}};
+// Where the loaded animals ride on the truck's cargo bed, m in the truck.
+constexpr std::array<glm::vec3, 3> kOnBed{{{-0.5f, 0.0f, -1.4f}, {0.5f, 0.0f, 0.0f}, {-0.3f, 0.0f, 1.3f}}};
+
+constexpr float kGroundTop = 0.0f;                                // m
+constexpr glm::vec3 kGroundSize{2600.0f, 1.0f, 1400.0f};          // m: all ten level areas and a margin
+constexpr glm::vec3 kLoadingTrigger{8.0f, 4.0f, 8.0f};            // m
+constexpr glm::vec3 kCageTrigger{8.0f, 4.0f, 8.0f};               // m
+constexpr glm::vec3 kFinalTrigger{12.0f, 4.0f, 12.0f};            // m: the whole truck fits, turned any way
+constexpr float kWaterHeight = 3.0f;                              // m
+constexpr glm::vec3 kHerdPoint{7.0f, 0.0f, 0.0f};                 // m beside the loading marker
+constexpr glm::vec3 kBedFloor{0.0f, 0.6f, -0.9f};                 // m in the truck
+
+std::string number(int level) { return std::to_string(level + 1); }
+
+glm::vec3 onGround(glm::vec2 p, float height) { return {p.x, kGroundTop + height, p.y}; }
+
+struct Canvas {
+    GameObject* timer = nullptr;
+    GameObject* parking = nullptr;
+    GameObject* complete = nullptr;
+    GameObject* fail = nullptr;
+};
+
+Canvas buildCanvas() {
+    Canvas c;
+    GameObject& root = makeObject("canvas", "Canvas");
+    auto& canvas = root.addComponent<eng::Canvas>();
+    canvas.setScaleMode(eng::Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas.setReferenceResolution({1280.0f, 720.0f});
+    root.addComponent<eng::RectTransform>();
+
+    c.timer = &makeLabel("canvas/timer", "TimerText", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {300.0f, 60.0f}},
+                         "300", 40, eng::Color::white());
+    c.timer->addComponent<Pelorin_TimeCounter>().timerText = c.timer->getComponent<eng::Text>();
+
+    c.parking = &makeElement("canvas/parking", "ParkingImage", root,
+                             {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {400.0f, 30.0f}});
+    auto& bar = c.parking->addComponent<eng::Image>();
+    bar.setImageType(eng::Image::Type::Filled);
+    bar.setFillMethod(eng::Image::FillMethod::Horizontal);
+    bar.setFillAmount(0.0f);
+    bar.setColor({0.2f, 0.8f, 0.2f, 1.0f});
+
+    const Layout whole{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+    const Layout title{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {600.0f, 100.0f}};
+    auto panel = [&](const std::string& id, const std::string& name, const std::string& text, eng::Color tint) {
+        GameObject& p = makeElement(id, name, root, whole);
+        p.addComponent<eng::Image>().setColor(tint);
+        makeLabel(id + "/title", name + "Title", p, title, text, 64, eng::Color::white());
+        p.setActive(false);
+        return &p;
+    };
+    c.complete = panel("canvas/complete", "LevelCompletePanel", "Level Complete", {0.0f, 0.3f, 0.0f, 0.7f});
+    c.fail = panel("canvas/fail", "LevelFailPanel", "Level Failed", {0.3f, 0.0f, 0.0f, 0.7f});
+    return c;
+}
+
+GameObject& buildSoundManager() {
+    GameObject& o = makeObject("sound", "SoundManager");
+    auto& manager = o.addComponent<SoundManager>();
+    eng::AudioClips& clips = eng::audioClips();
+    manager.button = &clips.load("button");
+    manager.MainMenu = &clips.load("MainMenu");
+    manager.GamePlay = &clips.load("GamePlay");
+    manager.LevelComplete = &clips.load("LevelComplete");
+    manager.LevelFail = &clips.load("LevelFail");
+    manager.soundSource = &makeObject("sound/effects", "SoundSource", &o).addComponent<eng::AudioSource>();
+    manager.musicSource = &makeObject("sound/music", "MusicSource", &o).addComponent<eng::AudioSource>();
+    return o;
+}
+
+struct Truck {
+    GameObject* root = nullptr;
+    Refs loadedSets;  // per level
+};
+
+Truck buildTruck(const LevelRoute& first) {
+    platform::TruckParts parts = platform::makeTruck("Truck");
+    Truck truck{parts.root, {}};
+    parts.root->setFileId("truck");
+    const std::array<const char*, 3> chassisIds{"truck/cab", "truck/cargo", "truck/frame"};
+    for (std::size_t i = 0; i < parts.chassis.size(); ++i) parts.chassis[i]->setFileId(chassisIds[i]);
+    const std::array<const char*, 4> wheelIds{"truck/wheel-fl", "truck/wheel-fr", "truck/wheel-rl", "truck/wheel-rr"};
+    for (std::size_t i = 0; i < parts.wheels.size(); ++i) parts.wheels[i]->setFileId(wheelIds[i]);
+    parts.root->transform().setLocalPosition(onGround(first.start, platform::truckRestHeight()));
+    parts.root->transform().setLocalEulerAngles({0.0f, first.startHeading, 0.0f});
+
+    GameObject& load = makeObject("truck/load", "LoadedAnimals", parts.root, kBedFloor);
+    for (int level = 0; level < kLevels; ++level) {
+        const Animal& s = kAnimals[static_cast<std::size_t>(level)];
+        const std::string id = "truck/load/" + number(level);
+        GameObject& set = makeObject(id, "LoadedAnimals" + number(level), &load);
+        for (std::size_t k = 0; k < kOnBed.size(); ++k)
+            makeFigure(id + "/" + std::to_string(k + 1), s.figure, set, kOnBed[k] + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size);
+        set.setActive(false);
+        truck.loadedSets.emplace_back(set);
+    }
+    return truck;
+}
+
+struct Level {
+    GameObject* start = nullptr;
+    GameObject* loading = nullptr;
+    GameObject* cages = nullptr;
+    GameObject* final = nullptr;
+    std::vector<GameObject*> water;
+};
+
+// The loading point is also the level's animal group: switched on when the level is set up (its
+// random pick then shows one variant), switched off by the loading.
+GameObject& buildLoadingPoint(const std::string& id, int level, GameObject& parent, glm::vec2 where) {
+    const float rest = platform::truckRestHeight();
+    GameObject& point = makeObject(id, "LoadingPoint" + number(level), &parent, onGround(where, rest));
+    addGroundTrigger(point, kLoadingTrigger, rest);
+    point.addComponent<Pelorin_LoaderPosition>();
+    auto& pick = point.addComponent<Pelorin_RandomeIndexGenerator>();
+    for (const Animal& s : kAnimals) {
+        const std::string variantId = id + "/" + s.group;
+        GameObject& variant = makeObject(variantId, s.group, &point, kHerdPoint + glm::vec3(0.0f, -rest, 0.0f));
+        for (std::size_t k = 0; k < kHerd.size(); ++k)
+            makeFigure(variantId + "/" + std::to_string(k + 1), s.figure, variant,
+                       kHerd[k] + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size);
+        variant.setActive(false);
+        pick.RandomLoaderAnimals.emplace_back(variant);
+    }
+    point.setActive(false);
+    return point;
+}
+
+Level buildLevel(int level, const LevelRoute& route) {
+    const float rest = platform::truckRestHeight();
+    const std::string id = "level" + number(level);
+    GameObject& area = makeObject(id, "Level" + number(level));
+    Level l;
+    l.start = &makeObject(id + "/start", "StartSpot" + number(level), &area, onGround(route.start, rest), route.startHeading);
+    l.loading = &buildLoadingPoint(id + "/loading", level, area, route.loading);
+    l.cages = &makeObject(id + "/cages", "CagePoint" + number(level), &area, onGround(route.cages, rest), route.cageHeading);
+    l.final = &makeObject(id + "/final", "FinalPoint" + number(level), &area, onGround(route.final, rest));
+    for (std::size_t k = 0; k < route.water.size(); ++k) {
+        const WaterPool& pool = route.water[k];
+        const std::string suffix(1, static_cast<char>('a' + k));
+        GameObject& water = makeObject(id + "/water-" + suffix, "Water" + number(level) + suffix, &area, onGround(pool.centre, 0.0f));
+        addGroundTrigger(water, {pool.size.x, kWaterHeight, pool.size.y}, 0.0f);
+        water.addComponent<Pelorin_WaterDetector>();
+        l.water.push_back(&water);
+    }
+    return l;
+}
+
+}  // namespace
+
+void buildGameplayScene() {
+    eng::scenes().createScene(std::string(game::scenes::GamePlay));
+    const auto& routes = levelRoutes();
+    const float rest = platform::truckRestHeight();
+
+    GameObject& ground = makeObject("ground", "Ground", nullptr, {0.0f, kGroundTop - kGroundSize.y / 2, 0.0f});
+    ground.addComponent<eng::BoxCollider>().size = kGroundSize;
+
+    GameObject& managerObject = makeObject("game-manager", "GameManager");
+    auto& manager = managerObject.addComponent<Pelorin_GamplayManager>();
+    buildSoundManager();
+    Truck truck = buildTruck(routes[0]);
+
+    GameObject& cageTarget = makeObject("cage-target", "CageTarget", nullptr, onGround(routes[0].cages, rest), routes[0].cageHeading);
+    addGroundTrigger(cageTarget, kCageTrigger, rest);
+    auto& cages = cageTarget.addComponent<Pelorin_MoveToCagesPosition>();
+    makeFigure("cage-target/left", "Cage", cageTarget, {-5.5f, 1.25f - rest, 0.0f}, {3.0f, 2.5f, 4.0f});
+    makeFigure("cage-target/right", "Cage", cageTarget, {5.5f, 1.25f - rest, 0.0f}, {3.0f, 2.5f, 4.0f});
+
+    GameObject& finalMarker = makeObject("final", "FinalDestination", nullptr, onGround(routes[0].final, rest));
+    addGroundTrigger(finalMarker, kFinalTrigger, rest);
+    auto& finish = finalMarker.addComponent<Pelorin_LevelEndFinalPosition>();
+    finalMarker.setActive(false);
+
+    std::vector<Level> levels;
+    for (int i = 0; i < kLevels; ++i) levels.push_back(buildLevel(i, routes[static_cast<std::size_t>(i)]));
+    const Canvas canvas = buildCanvas();
+
+    GameObject& minimapObject = makeObject("minimap", "Minimap");
+    auto& minimap = minimapObject.addComponent<platform::Minimap>();
+
+    // After the game manager in the file, so its start hook finds the truck already placed.
+    GameObject& cameraObject = makeObject("camera", "Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.addComponent<eng::Camera>();
+    auto& follow = cameraObject.addComponent<platform::VehicleCamera>();
+    follow.target = truck.root;
+    GameObject& spawnerObject = makeObject("spawner", "VehicleSpawner");
+    auto& spawner = spawnerObject.addComponent<platform::VehicleSpawner>();
+    spawner.vehicle = truck.root;
+    spawner.vehicleCamera = &follow;
+
+    // The per-level lists, in level-index order.
+    Refs groups, starts, cagePoints, finalPoints, trucks;
+    for (const Level& l : levels) {
+        groups.emplace_back(l.loading);
+        starts.emplace_back(l.start);
+        cagePoints.emplace_back(l.cages);
+        finalPoints.emplace_back(l.final);
+        trucks.emplace_back(truck.root);
+    }
+    manager.RandomLoaderAnimals = groups;
+    manager.trucksList = truck.root;
+    manager.trucksStartPositons = starts;
+    manager.finalPointsInCages = cagePoints;
+    manager.finalPositionInCagesPrefabe = &cageTarget;
+    manager.truckTransform = &minimap;
+
+    for (const Level& l : levels) {
+        auto& loader = *l.loading->getComponent<Pelorin_LoaderPosition>();
+        loader.loadedAnimalsInTrucks = truck.loadedSets;
+        loader.trucksList = trucks;
+        loader.finalPositions = finalPoints;
+        loader.finalDistinationPrefabe = &finalMarker;
+        for (GameObject* water : l.water) water->getComponent<Pelorin_WaterDetector>()->levelFailPanel = canvas.fail;
+    }
+    // Reaching the cages unloads: the level's set of animals leaves the truck.
+    cages.loadedAnimalsInTrucks = truck.loadedSets;
+    cages.trucksList = truck.loadedSets;
+    cages.moveToCages = cagePoints;
+    cages.finalPointsInCages = cagePoints;
+    cages.engineCanBeControllable = true;
+    cages.finalPositionInCagesPrefabe = &cageTarget;
+
+    finish.timerText = canvas.timer->getComponent<eng::Text>();
+    finish.levelCompletePanel = canvas.complete;
+    finish.levelFailPanel = canvas.fail;
+    finish.parkingImage = canvas.parking->getComponent<eng::Image>();
+}
+
+}  // namespace tools

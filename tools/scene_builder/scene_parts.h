@@ -1,0 +1,45 @@
+// Small helpers for building scenes by code: objects with readable ids, trigger volumes, animal
+// figures and user-interface elements.
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/color.h"
+
+namespace eng {
+class BoxCollider;
+}
+
+namespace tools {
+
+// A new object under parent (a root without one) at a local position and heading (degrees
+// about y), with `id` as its id in the file.
+eng::GameObject& makeObject(const std::string& id, const std::string& name, eng::GameObject* parent = nullptr,
+                            glm::vec3 position = glm::vec3(0.0f), float heading = 0.0f);
+
+// A trigger box of `size` (m) standing on the ground: its object stands `height` above the
+// ground (m), and the box reaches from half a metre below the ground up to size.y - 0.5.
+eng::BoxCollider& addGroundTrigger(eng::GameObject& object, glm::vec3 size, float height);
+
+// An animal figure: an object sized like the animal (scale in metres), no behaviour.
+eng::GameObject& makeFigure(const std::string& id, const std::string& name, eng::GameObject& parent, glm::vec3 position,
+                            glm::vec3 size);
+
+// A user-interface element under parent: anchors, pivot, position and size in canvas units.
+struct Layout {
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 position{0.0f};
+    glm::vec2 size{100.0f};
+};
+eng::GameObject& makeElement(const std::string& id, const std::string& name, eng::GameObject& parent, const Layout& layout);
+// A text label on a new element.
+eng::GameObject& makeLabel(const std::string& id, const std::string& name, eng::GameObject& parent, const Layout& layout,
+                           const std::string& text, int fontSize, eng::Color color);
+
+}  // namespace tools
