@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/autoplay/autopilot.h"
+#include "app/autoplay/road.h"
 #include "engine/core/engine.h"
+#include "game/menus/road_names.h"
 #include "game/progress/catalogue.h"
 #include "platform/vehicle/keyboard_driver.h"
 
@@ -11,10 +13,15 @@ namespace app {
 
 std::optional<LevelResult> playLevel(eng::Engine& engine, int level, double frameSeconds) {
     engine.prefs().setInt(game::keys::CurrentLevelNumber, level);
-    // Until the in-level menus hold a level at its start, nothing else sets the time scale, and
-    // the end of the previous level left it at 0.
-    engine.time().setTimeScale(1.0f);
     if (!engine.scenes().loadNow(game::scenes::GamePlay)) return std::nullopt;
+    // The start hooks set the level up and open the tips panel.
+    engine.frame(frameSeconds);
+    return driveLevel(engine, level, frameSeconds);
+}
+
+std::optional<LevelResult> driveLevel(eng::Engine& engine, int level, double frameSeconds) {
+    // The tips panel holds the level (time scale 0) until the player closes it.
+    if (!Road(engine, frameSeconds).click(game::road::CloseTipsButton)) return std::nullopt;
     std::string problem;
     std::optional<LevelTargets> targets = LevelTargets::find(engine.world(), level, problem);
     if (!targets) {
@@ -68,17 +75,9 @@ int runAutoplay(const Options& options, int levels, std::ostream& out) {
     const int sink = engine.console().addSink([&out](std::string_view channel, std::string_view text) {
         out << channel << ": " << eng::escapeLine(text) << '\n';
     });
-    int completed = 0;
-    for (int level = 0; level < levels; ++level) {
-        const std::optional<LevelResult> result = playLevel(engine, level);
-        if (!result) {
-            engine.console().removeSink(sink);
-            return 2;
-        }
-        out << describe(*result) << '\n';
-        completed += result->completed;
-    }
+    const int completed = playRoad(engine, levels, out);
     engine.console().removeSink(sink);
+    if (completed < 0) return 2;
     const int unlocked = engine.prefs().getInt(game::keys::TotalLevelUnlocked, game::defaults::TotalLevelUnlocked);
     out << fmt::format("autoplay: {} of {} levels completed, TotalLevelUnlocked = {}\n", completed, levels, unlocked);
     return completed == levels ? 0 : 1;

@@ -1,8 +1,11 @@
-// The headless autoplay: every level in turn, from the first, played by the autopilot.
+// The headless autoplay: the whole road of the game, played as a player would by clicking the
+// menus' buttons, with the autopilot driving every level.
 //
-// For each level index it stores the index in "CurrentLevelNumber", loads "Pelorin_GamePlay",
-// hands the truck to the autopilot and runs frames until the level-complete or a level-failed
-// panel is up, then prints a summary line:
+// From the start-up scene to the main menu; its play button to the level selection; the button
+// of the next level; in the level the tips panel's button, then the autopilot drives until the
+// level-complete or the level-failed panel is up; the level-complete panel's next button back
+// to the level selection (the failed panel's home button back to the main menu), and so on.
+// After each level it prints a summary line:
 //   autoplay: level 1 completed, 241.12 s of countdown left (loading 12.10 s, cages 27.54 s, parked 58.88 s)
 // The transcript (log, errors, scene loads, store writes, sounds) goes to the output as it
 // happens.
@@ -36,9 +39,13 @@ struct LevelResult {
     std::optional<double> loaded, caged, ended;  // physics seconds when each leg was over
 };
 
-// Plays the level with index `level` on engine (scene loads, the store and the time scale are
-// the engine's); nothing, with an error line, when the scene cannot be loaded or lacks a part.
+// Plays the level with index `level` on engine without the menus: stores the index, loads the
+// gameplay scene and drives it as below; nothing, with an error line, when the scene cannot be
+// loaded or lacks a part.
 std::optional<LevelResult> playLevel(eng::Engine& engine, int level, double frameSeconds = kAutoplayFrame);
+// Drives the level of the gameplay scene that is loaded: closes its tips panel with the panel's
+// button, then lets the autopilot drive until the level ends.
+std::optional<LevelResult> driveLevel(eng::Engine& engine, int level, double frameSeconds = kAutoplayFrame);
 
 // The summary line of one level, without the line break.
 std::string describe(const LevelResult& result);

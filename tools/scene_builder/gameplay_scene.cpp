@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/level/level_end.h"
 #include "game/level/level_setup.h"
+#include "game/menus/in_level_menus.h"
+#include "game/menus/road_names.h"
 #include "game/progress/catalogue.h"
 #include "game/sound/sound_manager.h"
 #include "platform/minimap/minimap.h"
@@ -73,15 +75,21 @@ struct Canvas {
     GameObject* parking = nullptr;
     GameObject* complete = nullptr;
     GameObject* fail = nullptr;
+    GameObject* tips = nullptr;
+    GameObject* pause = nullptr;
+    GameObject* loading = nullptr;
 };
 
-Canvas buildCanvas() {
+// A row of buttons across the lower part of a panel, centred, 240 x 80 each.
+Layout rowButton(int index, int count) {
+    const float x = (static_cast<float>(index) - (static_cast<float>(count) - 1.0f) / 2.0f) * 280.0f;
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -120.0f}, {240.0f, 80.0f}};
+}
+
+Canvas buildCanvas(GameObject& gui) {
     Canvas c;
-    GameObject& root = makeObject("canvas", "Canvas");
-    auto& canvas = root.addComponent<eng::Canvas>();
-    canvas.setScaleMode(eng::Canvas::ScaleMode::ScaleWithScreenSize);
-    canvas.setReferenceResolution({1280.0f, 720.0f});
-    root.addComponent<eng::RectTransform>();
+    GameObject& root = makeCanvas("canvas", "Canvas");
+    const std::string_view menus = "Pelorin_GUIManager";
 
     c.timer = &makeLabel("canvas/timer", "TimerText", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {300.0f, 60.0f}},
                          "300", 40, eng::Color::white());
@@ -95,32 +103,38 @@ Canvas buildCanvas() {
     bar.setFillAmount(0.0f);
     bar.setColor({0.2f, 0.8f, 0.2f, 1.0f});
 
-    const Layout whole{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
-    const Layout title{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {600.0f, 100.0f}};
+    const Layout title{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {900.0f, 100.0f}};
     auto panel = [&](const std::string& id, const std::string& name, const std::string& text, eng::Color tint) {
-        GameObject& p = makeElement(id, name, root, whole);
-        p.addComponent<eng::Image>().setColor(tint);
+        GameObject& p = makePanel(id, name, root, tint);
         makeLabel(id + "/title", name + "Title", p, title, text, 64, eng::Color::white());
         p.setActive(false);
         return &p;
     };
-    c.complete = panel("canvas/complete", "LevelCompletePanel", "Level Complete", {0.0f, 0.3f, 0.0f, 0.7f});
-    c.fail = panel("canvas/fail", "LevelFailPanel", "Level Failed", {0.3f, 0.0f, 0.0f, 0.7f});
-    return c;
-}
+    // Pause sits in the top right corner, above the play area.
+    makeButton("canvas/pause", "PauseButton", root, {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 90.0f}},
+               "II", gui, menus, "ShowPausePanel");
 
-GameObject& buildSoundManager() {
-    GameObject& o = makeObject("sound", "SoundManager");
-    auto& manager = o.addComponent<SoundManager>();
-    eng::AudioClips& clips = eng::audioClips();
-    manager.button = &clips.load("button");
-    manager.MainMenu = &clips.load("MainMenu");
-    manager.GamePlay = &clips.load("GamePlay");
-    manager.LevelComplete = &clips.load("LevelComplete");
-    manager.LevelFail = &clips.load("LevelFail");
-    manager.soundSource = &makeObject("sound/effects", "SoundSource", &o).addComponent<eng::AudioSource>();
-    manager.musicSource = &makeObject("sound/music", "MusicSource", &o).addComponent<eng::AudioSource>();
-    return o;
+    c.complete = panel("canvas/complete", "LevelCompletePanel", "Level Complete", {0.0f, 0.3f, 0.0f, 0.7f});
+    makeButton("canvas/complete/next", std::string(game::road::NextButton), *c.complete, rowButton(0, 3), "Next", gui, menus, "GoToNextLevel");
+    makeButton("canvas/complete/restart", "CompleteRestartButton", *c.complete, rowButton(1, 3), "Restart", gui, menus, "RestartLevel");
+    makeButton("canvas/complete/home", "CompleteHomeButton", *c.complete, rowButton(2, 3), "Home", gui, menus, "GotoHomeMenu");
+
+    c.fail = panel("canvas/fail", "LevelFailPanel", "Level Failed", {0.3f, 0.0f, 0.0f, 0.7f});
+    makeButton("canvas/fail/restart", "FailRestartButton", *c.fail, rowButton(0, 2), "Restart", gui, menus, "RestartLevel");
+    makeButton("canvas/fail/home", std::string(game::road::FailHomeButton), *c.fail, rowButton(1, 2), "Home", gui, menus, "GotoHomeMenu");
+
+    c.pause = panel("canvas/pause-panel", "PausePanel", "Paused", {0.0f, 0.0f, 0.0f, 0.7f});
+    makeButton("canvas/pause-panel/resume", "ResumeButton", *c.pause, rowButton(0, 3), "Resume", gui, menus, "HidePausePanel");
+    makeButton("canvas/pause-panel/restart", "PauseRestartButton", *c.pause, rowButton(1, 3), "Restart", gui, menus, "RestartLevel");
+    makeButton("canvas/pause-panel/home", "PauseHomeButton", *c.pause, rowButton(2, 3), "Home", gui, menus, "GotoHomeMenu");
+
+    c.tips = panel("canvas/tips", "TipsPanel", "Drive to the animals, carry them to the cages,\nthen park on the marker before the time runs out.",
+                   {0.0f, 0.1f, 0.3f, 0.8f});
+    c.tips->getComponentInChildren<eng::Text>(true)->setFontSize(36);
+    makeButton("canvas/tips/close", std::string(game::road::CloseTipsButton), *c.tips, rowButton(0, 1), "OK", gui, menus, "HideTipsPanel");
+
+    c.loading = panel("canvas/loading", "LoadingScreen", "Loading...", {0.0f, 0.0f, 0.0f, 1.0f});
+    return c;
 }
 
 struct Truck {
@@ -213,7 +227,8 @@ void buildGameplayScene() {
 
     GameObject& managerObject = makeObject("game-manager", "GameManager");
     auto& manager = managerObject.addComponent<Pelorin_GamplayManager>();
-    buildSoundManager();
+    makeSoundManager();
+    makeAdObjects();
     Truck truck = buildTruck(routes[0]);
 
     GameObject& cageTarget = makeObject("cage-target", "CageTarget", nullptr, onGround(routes[0].cages, rest), routes[0].cageHeading);
@@ -229,7 +244,12 @@ void buildGameplayScene() {
 
     std::vector<Level> levels;
     for (int i = 0; i < kLevels; ++i) levels.push_back(buildLevel(i, routes[static_cast<std::size_t>(i)]));
-    const Canvas canvas = buildCanvas();
+    GameObject& guiObject = makeObject("gui", "GUIManager");
+    auto& gui = guiObject.addComponent<Pelorin_GUIManager>();
+    const Canvas canvas = buildCanvas(guiObject);
+    gui.tipsPanel = canvas.tips;
+    gui.pausePanel = canvas.pause;
+    gui.loadingScreen = canvas.loading;
 
     GameObject& minimapObject = makeObject("minimap", "Minimap");
     auto& minimap = minimapObject.addComponent<platform::Minimap>();

@@ -1,8 +1,8 @@
-// scene_builder: writes the gameplay scene from code, or checks that a scene file is what it
+// scene_builder: writes the game's scenes from code, or checks that the scene files are what it
 // would write.
 //
-//   scene_builder --assets assets --out assets/scenes/Pelorin_GamePlay.json
-//   scene_builder --assets assets --compare assets/scenes/Pelorin_GamePlay.json
+//   scene_builder --assets assets --out assets/scenes
+//   scene_builder --assets assets --compare assets/scenes
 #include <CLI/CLI.hpp>
 #include <stdlib.h>
 
@@ -13,6 +13,7 @@
 
 #include "engine/core/engine.h"
 #include "tools/scene_builder/gameplay_scene.h"
+#include "tools/scene_builder/menu_scenes.h"
 
 namespace {
 
@@ -37,26 +38,43 @@ std::size_t firstDifferentLine(const std::string& a, const std::string& b) {
     }
 }
 
-void build(const fs::path& assets, const fs::path& out) {
-    eng::EngineOptions options;
-    options.assets = assets;
-    options.mode = eng::World::Mode::Edit;
-    options.seed = 0;
-    eng::Engine engine(std::move(options));
-    tools::buildGameplayScene();
-    engine.saveScene(out);
+struct SceneBuild {
+    const char* name;
+    void (*build)();
+};
+
+// Every scene the builder makes, each into the file NAME.json.
+constexpr SceneBuild kScenes[] = {
+    {"Startup", &tools::buildStartupScene},
+    {"Pelorin_MainMenu", &tools::buildMainMenuScene},
+    {"Pelorin_LevelSelection", &tools::buildLevelSelectionScene},
+    {"Pelorin_GamePlay", &tools::buildGameplayScene},
+};
+
+// Builds every scene into folder, each in an engine of its own so that no state carries over.
+void buildAll(const fs::path& assets, const fs::path& folder) {
+    for (const SceneBuild& scene : kScenes) {
+        eng::EngineOptions options;
+        options.assets = assets;
+        options.mode = eng::World::Mode::Edit;
+        options.seed = 0;
+        eng::Engine engine(std::move(options));
+        scene.build();
+        engine.saveScene(folder / (std::string(scene.name) + ".json"));
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"scene_builder: writes the gameplay scene \"Pelorin_GamePlay\" from code."};
+    CLI::App cli{"scene_builder: writes the game's scenes (Startup, Pelorin_MainMenu, Pelorin_LevelSelection,\n"
+                 "Pelorin_GamePlay) from code, or checks that a folder holds exactly what it would write."};
     std::string assets;
     std::string out;
     std::string compare;
     cli.add_option("--assets", assets, "Assets folder (its audio/ names the sound clips)")->required();
-    auto* outOption = cli.add_option("--out", out, "Scene file to write");
-    auto* compareOption = cli.add_option("--compare", compare, "Scene file that must equal what would be written");
+    auto* outOption = cli.add_option("--out", out, "Folder to write the scene files into");
+    auto* compareOption = cli.add_option("--compare", compare, "Folder whose scene files must equal what would be written");
     outOption->excludes(compareOption);
     try {
         cli.parse(argc, argv);
@@ -67,24 +85,27 @@ int main(int argc, char** argv) {
 
     try {
         if (*outOption) {
-            build(assets, out);
-            std::cout << "scene_builder: wrote " << out << '\n';
+            buildAll(assets, out);
+            for (const SceneBuild& scene : kScenes) std::cout << "scene_builder: wrote " << (fs::path(out) / scene.name).string() << ".json\n";
             return 0;
         }
         std::string folder = (fs::temp_directory_path() / "scene_builder.XXXXXX").string();
         if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a temporary folder");
-        const fs::path made = fs::path(folder) / fs::path(compare).filename();
-        build(assets, made);
-        const std::string expected = readText(made);
-        const std::string found = readText(compare);
-        fs::remove_all(folder);
-        if (const std::size_t line = firstDifferentLine(expected, found); line != 0) {
-            std::cout << "scene_builder: " << compare << " differs from what the builder writes, from line " << line
-                      << "; write it again with: scene_builder --assets " << assets << " --out " << compare << '\n';
-            return 1;
+        buildAll(assets, folder);
+        int status = 0;
+        for (const SceneBuild& scene : kScenes) {
+            const std::string file = std::string(scene.name) + ".json";
+            const fs::path shipped = fs::path(compare) / file;
+            if (const std::size_t line = firstDifferentLine(readText(fs::path(folder) / file), readText(shipped)); line != 0) {
+                std::cout << "scene_builder: " << shipped.string() << " differs from what the builder writes, from line "
+                          << line << "; write the scenes again with: scene_builder --assets " << assets << " --out "
+                          << compare << '\n';
+                status = 1;
+            }
         }
-        std::cout << "scene_builder: " << compare << " is what the builder writes\n";
-        return 0;
+        fs::remove_all(folder);
+        if (status == 0) std::cout << "scene_builder: the scenes in " << compare << " are what the builder writes\n";
+        return status;
     } catch (const std::exception& e) {
         std::cout << "scene_builder: " << e.what() << '\n';
         return 2;

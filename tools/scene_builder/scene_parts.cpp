@@ -1,9 +1,17 @@
 #include "tools/scene_builder/scene_parts.h"
 
+#include "ads/ads_manager.h"
+#include "ads/tavi_ad_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/binding.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/sound/sound_manager.h"
 
 namespace tools {
 
@@ -55,6 +63,54 @@ eng::GameObject& makeLabel(const std::string& id, const std::string& name, eng::
     label.setAlignment(eng::TextAnchor::MiddleCenter);
     label.setColor(color);
     return o;
+}
+
+eng::GameObject& makePanel(const std::string& id, const std::string& name, eng::GameObject& parent, eng::Color tint) {
+    const Layout whole{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+    eng::GameObject& panel = makeElement(id, name, parent, whole);
+    panel.addComponent<eng::Image>().setColor(tint);
+    return panel;
+}
+
+eng::GameObject& makeButton(const std::string& id, const std::string& name, eng::GameObject& parent, const Layout& layout,
+                            const std::string& label, eng::GameObject& target, std::string_view type,
+                            std::string_view operation, const eng::Arg& argument) {
+    eng::GameObject& o = makeElement(id, name, parent, layout);
+    o.addComponent<eng::Image>().setColor({0.95f, 0.75f, 0.2f, 1.0f});
+    auto& button = o.addComponent<eng::Button>();
+    button.onClick().addBinding(eng::makeBinding(target, type, operation, argument, false, eng::ArgKind::None));
+    const Layout fill{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+    makeLabel(id + "/label", name + "Label", o, fill, label, 32, eng::Color::black());
+    return o;
+}
+
+eng::GameObject& makeCanvas(const std::string& id, const std::string& name) {
+    eng::GameObject& root = makeObject(id, name);
+    auto& canvas = root.addComponent<eng::Canvas>();
+    canvas.setScaleMode(eng::Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas.setReferenceResolution({1280.0f, 720.0f});
+    root.addComponent<eng::RectTransform>();
+    return root;
+}
+
+eng::GameObject& makeSoundManager() {
+    eng::GameObject& o = makeObject("sound", "SoundManager");
+    auto& manager = o.addComponent<SoundManager>();
+    eng::AudioClips& clips = eng::audioClips();
+    manager.button = &clips.load("button");
+    manager.MainMenu = &clips.load("MainMenu");
+    manager.GamePlay = &clips.load("GamePlay");
+    manager.LevelComplete = &clips.load("LevelComplete");
+    manager.LevelFail = &clips.load("LevelFail");
+    manager.soundSource = &makeObject("sound/effects", "SoundSource", &o).addComponent<eng::AudioSource>();
+    manager.musicSource = &makeObject("sound/music", "MusicSource", &o).addComponent<eng::AudioSource>();
+    return o;
+}
+
+void makeAdObjects() {
+    // Each scene brings its own; the first of each kind survives and later ones remove themselves.
+    makeObject("ad-bridge", "Tavi_ADManager").addComponent<TaviADManager>();
+    makeObject("ads", "AdsManager").addComponent<AdsManager>();
 }
 
 }  // namespace tools

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/registry/value.h"
 #include "engine/ui/color.h"
 
 namespace eng {
@@ -41,5 +42,19 @@ eng::GameObject& makeElement(const std::string& id, const std::string& name, eng
 // A text label on a new element.
 eng::GameObject& makeLabel(const std::string& id, const std::string& name, eng::GameObject& parent, const Layout& layout,
                            const std::string& text, int fontSize, eng::Color color);
+// A full-canvas element with a tinted image (a panel, an overlay).
+eng::GameObject& makePanel(const std::string& id, const std::string& name, eng::GameObject& parent, eng::Color tint);
+// A button with a label whose click calls `operation` (with `argument`, if any) on the first
+// component of type `type` on target.
+eng::GameObject& makeButton(const std::string& id, const std::string& name, eng::GameObject& parent, const Layout& layout,
+                            const std::string& label, eng::GameObject& target, std::string_view type,
+                            std::string_view operation, const eng::Arg& argument = {});
+// A canvas scaled with the screen from 1280 x 720.
+eng::GameObject& makeCanvas(const std::string& id, const std::string& name);
+
+// The sound manager with its two sources and the game's five clips.
+eng::GameObject& makeSoundManager();
+// The ad bridge's object and the interstitial manager, which every menu scene holds.
+void makeAdObjects();
 
 }  // namespace tools
