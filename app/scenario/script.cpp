@@ -16,7 +16,9 @@ std::vector<std::string> splitWords(std::string_view line, int lineNumber) {
             ++i;
             continue;
         }
-        if (c == '#') break;
+        // A comment starts a line, or is a '#' word of its own ("# note"): "#0" and "#Tag" are
+        // arguments (a build index, a tag target).
+        if (c == '#' && (words.empty() || i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t')) break;
         std::string word;
         if (c == '"') {
             ++i;

@@ -1,5 +1,6 @@
-// Scenario scripts: one command a line, '#' starts a comment, arguments separated by spaces, a
-// double-quoted argument may hold spaces (and the escapes \" \\ \n). The whole script is
+// Scenario scripts: one command a line, arguments separated by spaces, a double-quoted argument
+// may hold spaces (and the escapes \" \\ \n). A comment starts a line with '#', or follows a
+// command as a word "#" of its own ("frames 3  # settle"); "#0" and "#Tag" are arguments. The whole script is
 // checked before it runs: an unknown command or a wrong number or form of arguments is a
 // ScriptError with its line number.
 #pragma once

@@ -9,6 +9,10 @@ TEST(ScenarioScript, SplitsWordsWithQuotesEscapesAndComments) {
     ASSERT_EQ(words.size(), 3u);
     EXPECT_EQ(words[2], "a \"b\" c\\d\ne");
     EXPECT_TRUE(app::splitWords("   # only a comment", 1).empty());
+    EXPECT_TRUE(app::splitWords("#comment without a space", 1).empty());
+    // A build index and a tag target are arguments, not comments.
+    EXPECT_EQ(app::splitWords("load #1  # the main menu", 1), (std::vector<std::string>{"load", "#1"}));
+    EXPECT_EQ(app::splitWords("expect active #Player true", 1).size(), 4u);
     EXPECT_EQ(app::splitWords(R"(call A Op "")", 1).back(), "");
 }
 
