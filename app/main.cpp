@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/scenario/command_set.h"
 #include "app/scenario/runner.h"
+#include "app/window/window_front_end.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{
@@ -36,7 +37,14 @@ int main(int argc, char** argv) {
                                    "default none for scenarios, sim for play")
         ->check(CLI::IsMember({"none", "sim"}));
     cli.add_flag("--headless", headless, "Run without a window, on fixed 1/60 s frames");
-    cli.add_option("--frames", options.frames, "Frames the headless game runs (default 600)")->check(CLI::NonNegativeNumber);
+    auto* framesOption = cli.add_option("--frames", options.frames,
+                                        "Frames to run: headless (default 600); in the window, before --screenshot "
+                                        "or before it closes")
+                             ->check(CLI::NonNegativeNumber);
+    std::string screenshot;
+    std::string font;
+    cli.add_option("--screenshot", screenshot, "Window: render --frames N frames of 1/60 s, write this .png or .bmp and exit");
+    cli.add_option("--font", font, "Window: font file for text labels (default $TRUCKGAME_FONT, else WenQuanYi Micro Hei)");
     cli.add_flag("--autoplay", autoplay, "With --headless: the autopilot plays the levels in turn from the first");
     cli.add_option("--levels", levels, "Levels the autoplay plays (default 10)")->check(CLI::Range(1, 10));
 
@@ -81,7 +89,14 @@ int main(int argc, char** argv) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (headless && !autoplay) return app::runHeadless(options, std::cout);
-    if (!headless && ((display && *display) || (wayland && *wayland)))
-        std::cout << "truckgame: this build has no window front end yet; running the headless autoplay\n";
+    const bool hasDisplay = (display && *display) || (wayland && *wayland);
+    if (!screenshot.empty() || (!headless && hasDisplay)) {
+        app::WindowOptions window;
+        window.game = options;
+        window.screenshot = screenshot;
+        window.font = font;
+        if (*framesOption) window.frames = options.frames;
+        return app::runWindow(window);
+    }
     return app::runAutoplay(options, levels, std::cout);
 }

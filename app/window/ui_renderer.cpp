@@ -1,0 +1,199 @@
+#include "app/window/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/font_path.h"
+#include "app/window/text_layout.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+
+namespace app {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;
+uniform vec2 uScreen;
+out vec2 vUv;
+void main() {
+    vec2 p = mix(uRect.xy, uRect.zw, aCorner);
+    vUv = aCorner;
+    gl_Position = vec4(p / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// uFill: 0 none, 1 horizontal, 2 vertical, 3 radial (see image_fill.h).
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uRect;
+uniform vec4 uColor;
+uniform int uTextured;
+uniform float uVisible;
+uniform sampler2D uTexture;
+uniform int uFill;
+uniform float uFillAmount;
+uniform int uFillFromEnd;
+uniform vec2 uFillCenter;
+uniform vec2 uFillStart;
+uniform float uFillSweep;
+out vec4 fragColor;
+const float TWO_PI = 6.28318530718;
+void main() {
+    if (uFill == 1 || uFill == 2) {
+        float t = uFill == 1 ? vUv.x : vUv.y;
+        if (uFillFromEnd == 1) t = 1.0 - t;
+        if (t > uFillAmount) discard;
+    } else if (uFill == 3) {
+        vec2 d = (vUv - uFillCenter) * (uRect.zw - uRect.xy);
+        float clockwise = -atan(uFillStart.x * d.y - uFillStart.y * d.x, dot(uFillStart, d));
+        if (clockwise < 0.0) clockwise += TWO_PI;
+        if (clockwise > uFillAmount * uFillSweep) discard;
+    }
+    if (uTextured == 1) {
+        // Texture rows run from the top; only the top `uVisible` part of it is shown.
+        vec2 uv = vec2(vUv.x, (1.0 - vUv.y) * uVisible);
+        fragColor = vec4(uColor.rgb, uColor.a * texture(uTexture, uv).a);
+    } else {
+        fragColor = uColor;
+    }
+}
+)";
+
+// The look of a control that is not interactable: its graphics multiplied by this.
+constexpr eng::Color kDisabledTint{0.784f, 0.784f, 0.784f, 0.502f};
+
+eng::Color times(const eng::Color& a, const eng::Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+eng::UiRect moved(const eng::UiRect& r, glm::vec2 by) { return {r.min + by, r.max + by}; }
+
+}  // namespace
+
+UiRenderer::UiRenderer(std::filesystem::path defaultFont, std::filesystem::path assets)
+    : defaultFont_(std::move(defaultFont)), assets_(std::move(assets)), program_(kVertex, kFragment) {
+    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+    rect_ = program_.uniform("uRect");
+    screen_ = program_.uniform("uScreen");
+    color_ = program_.uniform("uColor");
+    textured_ = program_.uniform("uTextured");
+    visible_ = program_.uniform("uVisible");
+    texture_ = program_.uniform("uTexture");
+    fill_ = program_.uniform("uFill");
+    fillAmount_ = program_.uniform("uFillAmount");
+    fillFromEnd_ = program_.uniform("uFillFromEnd");
+    fillCenter_ = program_.uniform("uFillCenter");
+    fillStart_ = program_.uniform("uFillStart");
+    fillSweep_ = program_.uniform("uFillSweep");
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &vertices_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) {
+    program_.use();
+    GlProgram::set(screen_, glm::vec2(size));
+    GlProgram::set(texture_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray_);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const eng::DrawItem& item : items) {
+        const eng::GameObject& element = *item.element;
+        const eng::Selectable* control = element.getComponent<eng::Selectable>();
+        const eng::Color tint = control && control->isActiveAndEnabled() && !control->interactable() ? kDisabledTint
+                                                                                                      : eng::Color::white();
+        outline_.clear();
+        if (const eng::Outline* outline = element.getComponent<eng::Outline>(); outline && outline->isActiveAndEnabled()) {
+            const glm::vec2 d = outline->effectDistance() * item.canvas->scale();
+            outline_ = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+            outlineColor_ = outline->effectColor();
+        }
+        for (const auto& component : element.components()) {
+            if (!component->isActiveAndEnabled()) continue;
+            if (const auto* image = dynamic_cast<const eng::Image*>(component.get())) drawImage(*image, item.screenRect, tint);
+            else if (const auto* text = dynamic_cast<const eng::Text*>(component.get())) drawText(*text, item, tint);
+        }
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    texts_.endFrame();
+}
+
+void UiRenderer::drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint) {
+    const FillCut cut = fillCut(image);
+    if (cut.kind != FillCut::Kind::None && cut.amount <= 0.0f) return;
+    for (glm::vec2 offset : outline_) quad(moved(rect, offset), times(outlineColor_, tint), cut);
+    quad(rect, times(image.color(), tint), cut);
+}
+
+const std::filesystem::path& UiRenderer::fontFor(const eng::Text& text) {
+    if (text.font().empty()) return defaultFont_;
+    for (const auto& [name, file] : namedFonts_)
+        if (name == text.font()) return file.empty() ? defaultFont_ : file;
+    namedFonts_.emplace_back(text.font(), findNamedFont(assets_, text.font()));
+    const std::filesystem::path& file = namedFonts_.back().second;
+    return file.empty() ? defaultFont_ : file;
+}
+
+void UiRenderer::drawText(const eng::Text& text, const eng::DrawItem& item, const eng::Color& tint) {
+    const eng::UiRect& rect = item.screenRect;
+    TextRequest request;
+    request.font = fontFor(text);
+    request.pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * item.canvas->scale())));
+    request.style = text.fontStyle();
+    request.column = static_cast<int>(text.alignment()) % 3;
+    if (text.horizontalOverflow() == eng::HorizontalWrapMode::Wrap)
+        request.wrapWidth = std::max(1, static_cast<int>(std::floor(rect.width())));
+    request.text = text.text();
+    const TextTexture* texture = texts_.get(request);
+    if (!texture) return;
+    const TextPlacement at =
+        placeText(rect, glm::vec2(texture->width, texture->height), static_cast<float>(texture->lineHeight),
+                  text.alignment(), text.verticalOverflow() == eng::VerticalWrapMode::Truncate);
+    const float visible = at.box.height() / static_cast<float>(texture->height);
+    for (glm::vec2 offset : outline_)
+        texturedQuad(moved(at.box, offset), times(outlineColor_, tint), texture->texture, visible);
+    texturedQuad(at.box, times(text.color(), tint), texture->texture, visible);
+}
+
+void UiRenderer::quad(const eng::UiRect& rect, const eng::Color& color, const FillCut& cut) {
+    if (color.a <= 0.0f) return;
+    GlProgram::set(rect_, glm::vec4(rect.min, rect.max));
+    GlProgram::set(color_, glm::vec4(color.r, color.g, color.b, color.a));
+    GlProgram::set(textured_, 0);
+    GlProgram::set(fill_, static_cast<int>(cut.kind));
+    GlProgram::set(fillAmount_, cut.amount);
+    GlProgram::set(fillFromEnd_, cut.fromEnd ? 1 : 0);
+    GlProgram::set(fillCenter_, cut.center);
+    GlProgram::set(fillStart_, cut.start);
+    GlProgram::set(fillSweep_, cut.sweep);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void UiRenderer::texturedQuad(const eng::UiRect& rect, const eng::Color& color, GLuint texture, float visible) {
+    if (color.a <= 0.0f) return;
+    GlProgram::set(rect_, glm::vec4(rect.min, rect.max));
+    GlProgram::set(color_, glm::vec4(color.r, color.g, color.b, color.a));
+    GlProgram::set(textured_, 1);
+    GlProgram::set(visible_, visible);
+    GlProgram::set(fill_, 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+}  // namespace app

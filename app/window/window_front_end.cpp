@@ -1,0 +1,168 @@
+#include "app/window/window_front_end.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/window/event_router.h"
+#include "app/window/font_path.h"
+#include "app/window/gl_window.h"
+#include "app/window/image_file.h"
+#include "app/window/mixer_backend.h"
+#include "app/window/offscreen_target.h"
+#include "app/window/scene_renderer.h"
+#include "app/window/sdl_session.h"
+#include "app/window/ui_renderer.h"
+#include "app/window/window_error.h"
+#include "engine/audio/audio_system.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/cameras.h"
+#include "engine/core/engine.h"
+#include "engine/core/screen.h"
+#include "engine/core/wall_clock.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/ui_system.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFixedFrame = 1.0 / 60.0;
+constexpr float kSky[] = {0.53f, 0.76f, 0.93f};
+
+std::unique_ptr<eng::Engine> makeEngine(const Options& options) {
+    eng::EngineOptions engineOptions;
+    engineOptions.assets = options.assets;
+    engineOptions.seed = options.seed;
+    try {
+        engineOptions.store = eng::openSqliteStore(options.store.value_or(defaultStorePath()));
+    } catch (const eng::StoreError& e) {
+        throw WindowError(e.what());
+    }
+    auto engine = std::make_unique<eng::Engine>(std::move(engineOptions));
+    useHost(*engine, options.host.value_or(HostMode::Sim));
+    engine->console().addSink([](std::string_view channel, std::string_view text) {
+        std::cout << channel << ": " << eng::escapeLine(text) << '\n';
+    });
+    return engine;
+}
+
+// Everything that draws one frame: the 3D view from the first enabled camera, then the UI.
+class FrameDrawer {
+public:
+    FrameDrawer(const std::filesystem::path& font, const std::filesystem::path& assets) : ui_(font, assets) {}
+
+    void draw(eng::Engine& engine, glm::ivec2 size) {
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(kSky[0], kSky[1], kSky[2], 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const std::vector<eng::Camera*> cameras = engine.service<eng::Cameras>().enabled();
+        if (!cameras.empty()) scene_.draw(eng::collectShapes(engine.world()), *cameras.front(), size);
+        ui_.draw(engine.service<eng::UiSystem>().drawList(), size);
+    }
+
+private:
+    SceneRenderer scene_;
+    UiRenderer ui_;
+};
+
+int play(GlWindow& window, eng::Engine& engine, FrameDrawer& drawer, MixerBackend* mixer, long long frames) {
+    EventRouter router(engine);
+    const bool vsync = window.enableVsync();
+    eng::WallClock clock;
+    for (long long frame = 0; frames == 0 || frame < frames; ++frame) {
+        const Uint64 begun = SDL_GetPerformanceCounter();
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            if (!router.handle(event)) return 0;
+        engine.frame(clock.tick());
+        if (mixer) mixer->pump();
+        const glm::ivec2 size = window.drawableSize();
+        eng::Screen& screen = engine.service<eng::Screen>();
+        screen.width = size.x;
+        screen.height = size.y;
+        drawer.draw(engine, size);
+        window.swap();
+        if (!vsync) {
+            // No refresh to wait for: keep to about 120 frames a second rather than spin.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begun) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency());
+            if (spent < 1.0 / 120.0) SDL_Delay(static_cast<Uint32>((1.0 / 120.0 - spent) * 1000.0));
+        }
+    }
+    return 0;
+}
+
+int screenshot(eng::Engine& engine, FrameDrawer& drawer, glm::ivec2 size, long long frames,
+               const std::filesystem::path& file) {
+    OffscreenTarget target(size);
+    target.bind();
+    for (long long frame = 0; frame < std::max(1LL, frames); ++frame) {
+        engine.frame(kFixedFrame);
+        drawer.draw(engine, size);
+    }
+    writeImage(file, target.read());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::cout << "truckgame: wrote " << file.string() << " (" << size.x << " x " << size.y << ", after "
+              << std::max(1LL, frames) << " frames)\n";
+    return 0;
+}
+
+}  // namespace
+
+int runWindow(const WindowOptions& options) {
+    const bool shooting = !options.screenshot.empty();
+    if (shooting && !isImageFileName(options.screenshot)) {
+        std::cerr << "truckgame: --screenshot writes a .png or .bmp file, not \"" << options.screenshot.string() << "\"\n";
+        return 2;
+    }
+    if (options.width < 1 || options.height < 1 || options.frames < 0) {
+        std::cerr << "truckgame: the window needs a size of at least 1 x 1 and a frame count of 0 or more\n";
+        return 2;
+    }
+    // Declared in the order they depend on each other, so that they end in reverse: GL objects
+    // before the context, the engine (which owns the sound backend) before the audio device.
+    try {
+        const std::filesystem::path font = findDefaultFont(options.font);
+        SdlSession sdl;
+        const glm::ivec2 size(options.width, options.height);
+        GlWindow window("truckgame", size, shooting);
+        if (font.empty())
+            std::cerr << "truckgame: no font for text labels (install fonts-wqy-microhei or set TRUCKGAME_FONT); "
+                         "text is not drawn\n";
+        std::optional<MixerDevice> sound;
+        if (!shooting) {
+            try {
+                sound.emplace();
+            } catch (const WindowError& e) {
+                std::cerr << "truckgame: " << e.what() << "; playing without sound\n";
+            }
+        }
+        std::unique_ptr<eng::Engine> engine = makeEngine(options.game);
+        MixerBackend* mixer = nullptr;
+        if (sound) {
+            auto backend = std::make_unique<MixerBackend>();
+            mixer = backend.get();
+            engine->service<eng::AudioSystem>().setBackend(std::move(backend));
+        }
+        eng::Screen& screen = engine->service<eng::Screen>();
+        const glm::ivec2 drawable = shooting ? size : window.drawableSize();
+        screen.width = drawable.x;
+        screen.height = drawable.y;
+        FrameDrawer drawer(font, options.game.assets);
+        if (!engine->scenes().loadNow(0)) {
+            std::cerr << "truckgame: the start-up scene (build index 0) of " << options.game.assets.string()
+                      << " cannot be loaded\n";
+            return 2;
+        }
+        return shooting ? screenshot(*engine, drawer, size, options.frames, options.screenshot)
+                        : play(window, *engine, drawer, mixer, options.frames);
+    } catch (const WindowError& e) {
+        std::cerr << "truckgame: " << e.what() << '\n';
+        return 2;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,139 @@
+// The window front end end to end, under Xvfb: the demo scene rendered to a screenshot shows
+// the sky, the ground, the dressed shapes and the UI (a text label, a button, a half-filled
+// bar); a driver below OpenGL 3.3 and a missing display end the run with one line and exit 2.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "app/run_truckgame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_test::runShell;
+
+std::string quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The screenshot as pixels, top row first.
+class Shot {
+public:
+    explicit Shot(const fs::path& file) {
+        SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
+        if (!loaded) return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Shot() { SDL_FreeSurface(surface_); }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Rgb at(int x, int y) const {
+        const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 3;
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels in [x0, x1) x [y0, y1) for which `is` holds.
+    int count(int x0, int y0, int x1, int y1, const std::function<bool(Rgb)>& is) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += is(at(x, y)) ? 1 : 0;
+        return n;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+bool sky(Rgb c) { return std::abs(c.r - 135) <= 2 && std::abs(c.g - 194) <= 2 && std::abs(c.b - 237) <= 2; }
+bool green(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+bool yellow(Rgb c) { return c.r > 200 && c.g > 170 && c.b < 90; }
+bool blue(Rgb c) { return c.b > 180 && c.r < 80 && c.g < 120; }
+bool white(Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }
+bool red(Rgb c) { return c.r > 180 && c.g < 60 && c.b < 60; }
+
+class WindowUnderXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (runShell("command -v xvfb-run").status != 0)
+            GTEST_SKIP() << "xvfb-run is not installed (scripts/deps installs it): the window is not tested";
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // truckgame on the demo scene in a fresh Xvfb, with `env` before it. Parallel tests look
+    // for a free display from different numbers, so that they do not pick the same one at once.
+    app_test::CommandResult run(const std::string& env, const std::string& args) const {
+        const std::string suppressions = std::string(TRUCK_SOURCE_DIR) + "/tests/app/window/lsan_suppressions.txt";
+        const std::string firstDisplay = std::to_string(100 + ::getpid() % 800);
+        return runShell("SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" + quote(suppressions) + " " + env +
+                        " xvfb-run -a -n " + firstDisplay + " -s '-screen 0 1280x720x24' " + quote(TRUCK_BINARY) +
+                        " --assets " +
+                        quote(std::string(TRUCK_SOURCE_DIR) + "/tests/assets/window") + " --store " +
+                        quote((dir_ / "progress.db").string()) + " " + args);
+    }
+
+    fs::path dir_ = fs::temp_directory_path() / ("truckgame-window-" + std::to_string(::getpid()));
+};
+
+TEST_F(WindowUnderXvfb, ScreenshotShowsTheSceneAndItsUserInterface) {
+    const fs::path file = dir_ / "shot.bmp";
+    const auto result = run("", "--frames 10 --screenshot " + quote(file.string()));
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("wrote " + file.string() + " (1280 x 720, after 10 frames)"), std::string::npos)
+        << result.output;
+    const Shot shot(file);
+    ASSERT_TRUE(shot.loaded()) << SDL_GetError();
+    ASSERT_EQ(shot.width(), 1280);
+    ASSERT_EQ(shot.height(), 720);
+
+    // Sky above the horizon, ground below it.
+    EXPECT_GT(shot.count(0, 120, 300, 240, sky), 300 * 120 * 9 / 10);
+    EXPECT_GT(shot.count(0, 480, 300, 600, green), 300 * 120 * 9 / 10);
+    // The shapes stand in the middle: neither sky nor ground there.
+    EXPECT_GT(shot.count(380, 300, 900, 450, [](Rgb c) { return !sky(c) && !green(c); }), 20000);
+    // The title label, yellow, centred 20 units below the top edge.
+    EXPECT_GT(shot.count(340, 20, 940, 100, yellow), 1500);
+    EXPECT_EQ(shot.count(0, 120, 1280, 720, yellow), 0);
+    // The button, 240 x 80 in the lower right corner, with its white label.
+    EXPECT_TRUE(blue(shot.at(1010, 610)));
+    EXPECT_GT(shot.count(1000, 600, 1240, 680, white), 300);
+    // The bar is filled to its half: red on its left 200 pixels, the ground on the rest.
+    EXPECT_EQ(shot.count(40, 650, 240, 680, red), 200 * 30);
+    EXPECT_EQ(shot.count(241, 650, 440, 680, red), 0);
+}
+
+TEST_F(WindowUnderXvfb, ADriverBelowOpenGl33EndsTheRunWithOneLine) {
+    const fs::path file = dir_ / "shot.png";
+    const auto result = run("MESA_GL_VERSION_OVERRIDE=3.0", "--frames 1 --screenshot " + quote(file.string()));
+    EXPECT_EQ(result.status, 2) << result.output;
+    EXPECT_NE(result.output.find("truckgame: OpenGL 3.3 is not available"), std::string::npos) << result.output;
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(WindowWithoutDisplay, EndsTheRunWithOneLine) {
+    const auto result = runShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + quote(TRUCK_BINARY) +
+                                 " --assets " + quote(std::string(TRUCK_SOURCE_DIR) + "/tests/assets/window") +
+                                 " --frames 1 --screenshot " +
+                                 quote((fs::temp_directory_path() / "truckgame-no-display.png").string()));
+    EXPECT_EQ(result.status, 2) << result.output;
+    EXPECT_NE(result.output.find("truckgame: no display to open a window on (DISPLAY is not set)"), std::string::npos)
+        << result.output;
+}
+
+}  // namespace
