@@ -8,6 +8,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -36,20 +37,21 @@ struct Animal {
     const char* group;   // the variant's name
     const char* figure;  // each animal's name
     glm::vec3 size;      // m: width, height, length
+    eng::Color color;
 };
 
 // The ten animal variants every loading point offers.
 constexpr std::array<Animal, 10> kAnimals{{
-    {"Cows", "Cow", {0.9f, 1.5f, 2.2f}},
-    {"Sheep", "Sheep", {0.6f, 0.9f, 1.2f}},
-    {"Goats", "Goat", {0.5f, 0.8f, 1.1f}},
-    {"Pigs", "Pig", {0.6f, 0.8f, 1.3f}},
-    {"Horses", "Horse", {0.7f, 1.7f, 2.3f}},
-    {"Chickens", "Chicken", {0.3f, 0.4f, 0.4f}},
-    {"Donkeys", "Donkey", {0.6f, 1.3f, 1.8f}},
-    {"Camels", "Camel", {0.8f, 2.1f, 2.5f}},
-    {"Deer", "Deer", {0.5f, 1.2f, 1.6f}},
-    {"Llamas", "Llama", {0.6f, 1.7f, 1.6f}},
+    {"Cows", "Cow", {0.9f, 1.5f, 2.2f}, {0.35f, 0.25f, 0.2f, 1.0f}},
+    {"Sheep", "Sheep", {0.6f, 0.9f, 1.2f}, {0.95f, 0.95f, 0.9f, 1.0f}},
+    {"Goats", "Goat", {0.5f, 0.8f, 1.1f}, {0.75f, 0.7f, 0.6f, 1.0f}},
+    {"Pigs", "Pig", {0.6f, 0.8f, 1.3f}, {0.95f, 0.65f, 0.7f, 1.0f}},
+    {"Horses", "Horse", {0.7f, 1.7f, 2.3f}, {0.5f, 0.3f, 0.15f, 1.0f}},
+    {"Chickens", "Chicken", {0.3f, 0.4f, 0.4f}, {1.0f, 1.0f, 1.0f, 1.0f}},
+    {"Donkeys", "Donkey", {0.6f, 1.3f, 1.8f}, {0.5f, 0.5f, 0.5f, 1.0f}},
+    {"Camels", "Camel", {0.8f, 2.1f, 2.5f}, {0.85f, 0.7f, 0.45f, 1.0f}},
+    {"Deer", "Deer", {0.5f, 1.2f, 1.6f}, {0.65f, 0.4f, 0.2f, 1.0f}},
+    {"Llamas", "Llama", {0.6f, 1.7f, 1.6f}, {0.9f, 0.85f, 0.75f, 1.0f}},
 }};
 
 // Where the animals of a variant stand, around a point beside the loading marker, m.
@@ -159,7 +161,8 @@ Truck buildTruck(const LevelRoute& first) {
         const std::string id = "truck/load/" + number(level);
         GameObject& set = makeObject(id, "LoadedAnimals" + number(level), &load);
         for (std::size_t k = 0; k < kOnBed.size(); ++k)
-            makeFigure(id + "/" + std::to_string(k + 1), s.figure, set, kOnBed[k] + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size);
+            makeFigure(id + "/" + std::to_string(k + 1), s.figure, set, kOnBed[k] + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size,
+                       s.color);
         set.setActive(false);
         truck.loadedSets.emplace_back(set);
     }
@@ -180,6 +183,7 @@ GameObject& buildLoadingPoint(const std::string& id, int level, GameObject& pare
     const float rest = platform::truckRestHeight();
     GameObject& point = makeObject(id, "LoadingPoint" + number(level), &parent, onGround(where, rest));
     addGroundTrigger(point, kLoadingTrigger, rest);
+    addGroundPatch(point, {kLoadingTrigger.x, kLoadingTrigger.z}, rest, {1.0f, 0.85f, 0.1f, 0.6f});
     point.addComponent<Pelorin_LoaderPosition>();
     auto& pick = point.addComponent<Pelorin_RandomeIndexGenerator>();
     for (const Animal& s : kAnimals) {
@@ -187,7 +191,7 @@ GameObject& buildLoadingPoint(const std::string& id, int level, GameObject& pare
         GameObject& variant = makeObject(variantId, s.group, &point, kHerdPoint + glm::vec3(0.0f, -rest, 0.0f));
         for (std::size_t k = 0; k < kHerd.size(); ++k)
             makeFigure(variantId + "/" + std::to_string(k + 1), s.figure, variant,
-                       kHerd[k] + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size);
+                       kHerd[k] + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size, s.color);
         variant.setActive(false);
         pick.RandomLoaderAnimals.emplace_back(variant);
     }
@@ -209,6 +213,10 @@ Level buildLevel(int level, const LevelRoute& route) {
         const std::string suffix(1, static_cast<char>('a' + k));
         GameObject& water = makeObject(id + "/water-" + suffix, "Water" + number(level) + suffix, &area, onGround(pool.centre, 0.0f));
         addGroundTrigger(water, {pool.size.x, kWaterHeight, pool.size.y}, 0.0f);
+        auto& surface = water.addComponent<eng::ShapeRenderer>();
+        surface.size = {pool.size.x, 0.2f, pool.size.y};
+        surface.center = {0.0f, 0.1f, 0.0f};
+        surface.color = {0.15f, 0.4f, 0.85f, 0.85f};
         water.addComponent<Pelorin_WaterDetector>();
         l.water.push_back(&water);
     }
@@ -224,6 +232,9 @@ void buildGameplayScene() {
 
     GameObject& ground = makeObject("ground", "Ground", nullptr, {0.0f, kGroundTop - kGroundSize.y / 2, 0.0f});
     ground.addComponent<eng::BoxCollider>().size = kGroundSize;
+    auto& grass = ground.addComponent<eng::ShapeRenderer>();
+    grass.size = kGroundSize;
+    grass.color = {0.35f, 0.6f, 0.25f, 1.0f};
 
     GameObject& managerObject = makeObject("game-manager", "GameManager");
     auto& manager = managerObject.addComponent<Pelorin_GamplayManager>();
@@ -233,12 +244,15 @@ void buildGameplayScene() {
 
     GameObject& cageTarget = makeObject("cage-target", "CageTarget", nullptr, onGround(routes[0].cages, rest), routes[0].cageHeading);
     addGroundTrigger(cageTarget, kCageTrigger, rest);
+    addGroundPatch(cageTarget, {kCageTrigger.x, kCageTrigger.z}, rest, {1.0f, 0.5f, 0.1f, 0.6f});
     auto& cages = cageTarget.addComponent<Pelorin_MoveToCagesPosition>();
-    makeFigure("cage-target/left", "Cage", cageTarget, {-5.5f, 1.25f - rest, 0.0f}, {3.0f, 2.5f, 4.0f});
-    makeFigure("cage-target/right", "Cage", cageTarget, {5.5f, 1.25f - rest, 0.0f}, {3.0f, 2.5f, 4.0f});
+    const eng::Color cageColor{0.55f, 0.55f, 0.6f, 1.0f};
+    makeFigure("cage-target/left", "Cage", cageTarget, {-5.5f, 1.25f - rest, 0.0f}, {3.0f, 2.5f, 4.0f}, cageColor);
+    makeFigure("cage-target/right", "Cage", cageTarget, {5.5f, 1.25f - rest, 0.0f}, {3.0f, 2.5f, 4.0f}, cageColor);
 
     GameObject& finalMarker = makeObject("final", "FinalDestination", nullptr, onGround(routes[0].final, rest));
     addGroundTrigger(finalMarker, kFinalTrigger, rest);
+    addGroundPatch(finalMarker, {kFinalTrigger.x, kFinalTrigger.z}, rest, {0.2f, 0.9f, 0.3f, 0.6f});
     auto& finish = finalMarker.addComponent<Pelorin_LevelEndFinalPosition>();
     finalMarker.setActive(false);
 

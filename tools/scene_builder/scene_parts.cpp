@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/ui/binding.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -37,10 +38,20 @@ eng::BoxCollider& addGroundTrigger(eng::GameObject& object, glm::vec3 size, floa
 }
 
 eng::GameObject& makeFigure(const std::string& id, const std::string& name, eng::GameObject& parent, glm::vec3 position,
-                            glm::vec3 size) {
+                            glm::vec3 size, eng::Color color) {
     eng::GameObject& figure = makeObject(id, name, &parent, position);
     figure.transform().setLocalScale(size);
+    figure.addComponent<eng::ShapeRenderer>().color = color;
     return figure;
+}
+
+void addGroundPatch(eng::GameObject& object, glm::vec2 size, float height, eng::Color color) {
+    auto& patch = object.addComponent<eng::ShapeRenderer>();
+    patch.shape = eng::Shape::Plane;
+    patch.size = {size.x, 1.0f, size.y};
+    // A few centimetres up, so the ground does not hide it.
+    patch.center = {0.0f, 0.03f - height, 0.0f};
+    patch.color = color;
 }
 
 eng::GameObject& makeElement(const std::string& id, const std::string& name, eng::GameObject& parent, const Layout& layout) {

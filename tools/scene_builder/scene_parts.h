@@ -26,9 +26,12 @@ eng::GameObject& makeObject(const std::string& id, const std::string& name, eng:
 // ground (m), and the box reaches from half a metre below the ground up to size.y - 0.5.
 eng::BoxCollider& addGroundTrigger(eng::GameObject& object, glm::vec3 size, float height);
 
-// An animal figure: an object sized like the animal (scale in metres), no behaviour.
+// A figure (an animal, a cage): an object sized like it (scale in metres), drawn as a box of
+// that colour, no behaviour.
 eng::GameObject& makeFigure(const std::string& id, const std::string& name, eng::GameObject& parent, glm::vec3 position,
-                            glm::vec3 size);
+                            glm::vec3 size, eng::Color color);
+// A coloured flat patch on the ground under a marker that stands `height` above it (m).
+void addGroundPatch(eng::GameObject& object, glm::vec2 size, float height, eng::Color color);
 
 // A user-interface element under parent: anchors, pivot, position and size in canvas units.
 struct Layout {
