@@ -4,6 +4,7 @@
 
 #include "app/autoplay/autopilot.h"
 #include "app/autoplay/road.h"
+#include "app/play_engine.h"
 #include "engine/core/engine.h"
 #include "game/menus/road_names.h"
 #include "game/progress/catalogue.h"
@@ -61,22 +62,15 @@ std::string describe(const LevelResult& r) {
 }
 
 int runAutoplay(const Options& options, int levels, std::ostream& out) {
-    eng::EngineOptions engineOptions;
-    engineOptions.assets = options.assets;
-    engineOptions.seed = options.seed;
+    std::unique_ptr<eng::Engine> made;
     try {
-        engineOptions.store = eng::openSqliteStore(options.store.value_or(defaultStorePath()));
+        made = makePlayEngine(options, out);
     } catch (const eng::StoreError& e) {
         out << "truckgame: " << e.what() << '\n';
         return 2;
     }
-    eng::Engine engine(std::move(engineOptions));
-    useHost(engine, options.host.value_or(HostMode::Sim));
-    const int sink = engine.console().addSink([&out](std::string_view channel, std::string_view text) {
-        out << channel << ": " << eng::escapeLine(text) << '\n';
-    });
+    eng::Engine& engine = *made;
     const int completed = playRoad(engine, levels, out);
-    engine.console().removeSink(sink);
     if (completed < 0) return 2;
     const int unlocked = engine.prefs().getInt(game::keys::TotalLevelUnlocked, game::defaults::TotalLevelUnlocked);
     out << fmt::format("autoplay: {} of {} levels completed, TotalLevelUnlocked = {}\n", completed, levels, unlocked);

@@ -22,6 +22,7 @@
 #include "engine/camera/cameras.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
+#include "app/play_engine.h"
 #include "engine/core/wall_clock.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_system.h"
@@ -34,20 +35,11 @@ constexpr double kFixedFrame = 1.0 / 60.0;
 constexpr float kSky[] = {0.53f, 0.76f, 0.93f};
 
 std::unique_ptr<eng::Engine> makeEngine(const Options& options) {
-    eng::EngineOptions engineOptions;
-    engineOptions.assets = options.assets;
-    engineOptions.seed = options.seed;
     try {
-        engineOptions.store = eng::openSqliteStore(options.store.value_or(defaultStorePath()));
+        return makePlayEngine(options, std::cout);
     } catch (const eng::StoreError& e) {
         throw WindowError(e.what());
     }
-    auto engine = std::make_unique<eng::Engine>(std::move(engineOptions));
-    useHost(*engine, options.host.value_or(HostMode::Sim));
-    engine->console().addSink([](std::string_view channel, std::string_view text) {
-        std::cout << channel << ": " << eng::escapeLine(text) << '\n';
-    });
-    return engine;
 }
 
 // Everything that draws one frame: the 3D view from the first enabled camera, then the UI.

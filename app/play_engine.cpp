@@ -1,0 +1,20 @@
+#include "app/play_engine.h"
+
+#include "engine/core/engine.h"
+
+namespace app {
+
+std::unique_ptr<eng::Engine> makePlayEngine(const Options& options, std::ostream& out) {
+    eng::EngineOptions engineOptions;
+    engineOptions.assets = options.assets;
+    engineOptions.seed = options.seed;
+    engineOptions.store = eng::openSqliteStore(options.store.value_or(defaultStorePath()));
+    auto engine = std::make_unique<eng::Engine>(std::move(engineOptions));
+    useHost(*engine, options.host.value_or(HostMode::Sim));
+    engine->console().addSink([&out](std::string_view channel, std::string_view text) {
+        out << channel << ": " << eng::escapeLine(text) << '\n';
+    });
+    return engine;
+}
+
+}  // namespace app
