@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's five sound clips as small WAV files (mono, 8 kHz, 8-bit).
+"""Writes the game's five sound clips and the overlay's background music as small WAV files (mono, 8 kHz, 8-bit).
 
 The tunes are simple square-wave melodies, so the files stay small and anyone can regenerate
 them: python3 assets/audio/make_clips.py
@@ -46,3 +46,5 @@ write("MainMenu", melody([(60, 1), (64, 1), (67, 1), (72, 1), (67, 1), (64, 1), 
 write("GamePlay", melody([(57, 1), (57, 0.5), (60, 0.5), (62, 1), (64, 1), (62, 1), (60, 1), (57, 2)], 0.2))
 write("LevelComplete", melody([(72, 1), (76, 1), (79, 1), (84, 3)], 0.15))
 write("LevelFail", melody([(67, 1), (63, 1), (60, 1), (55, 3)], 0.2))
+# The advertising overlay's own looping music, quieter than the game's.
+write("Tavi_BGM", [128 + (v - 128) // 2 for v in melody([(65, 1), (69, 1), (72, 2), (70, 1), (69, 1), (67, 2)], 0.25)])
