@@ -14,12 +14,11 @@ void PlayVideoIcon::ShowVideoIcon(bool type) {
 
 void PlayVideoIcon::onEnable() {
     ShowPlayerVideoIcon->subscribe(*_chi, &eng::GameObject::setActive);
-    subscribed_ = _chi;
 }
 
 void PlayVideoIcon::onDisable() {
-    if (eng::GameObject* icon = subscribed_.get()) ShowPlayerVideoIcon->unsubscribe(*icon, &eng::GameObject::setActive);
-    subscribed_.reset();
+    // An icon destroyed on its own has already left the list's live entries.
+    if (eng::GameObject* icon = _chi.get()) ShowPlayerVideoIcon->unsubscribe(*icon, &eng::GameObject::setActive);
 }
 
 void PlayVideoIcon::onEditorAttach() {

@@ -29,8 +29,4 @@ public:
     void onEditorAttach() override;
 
     static void reflect(eng::TypeBuilder<PlayVideoIcon>& t);
-
-private:
-    // The icon put on the list, so that the same one comes off it.
-    eng::Ref<eng::GameObject> subscribed_;
 };
