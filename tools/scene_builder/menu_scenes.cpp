@@ -9,6 +9,7 @@
 #include "game/menus/road_names.h"
 #include "game/progress/catalogue.h"
 #include "game/startup/first_scene_loader.h"
+#include "tools/scene_builder/overlay_tools_objects.h"
 #include "tools/scene_builder/scene_parts.h"
 
 namespace tools {
@@ -27,6 +28,7 @@ Layout at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor
 void buildStartupScene() {
     eng::scenes().createScene("Startup");
     makeObject("startup", "Startup").addComponent<FirstSceneLoader>().buildIndex = 1;
+    addOverlayMusicManager();
 }
 
 void buildMainMenuScene() {
@@ -46,6 +48,7 @@ void buildMainMenuScene() {
                menuObject, type, "MoreApps");
     makeButton("canvas/menu/rate", "RateUsButton", panel, at({1.0f, 0.0f}, {-170.0f, 80.0f}, {260.0f, 80.0f}), "Rate Us",
                menuObject, type, "RateUs");
+    addMusicSettingsPanel(canvas);
     GameObject& loading = makePanel("canvas/loading", "LoadingScreen", canvas, {0.0f, 0.0f, 0.0f, 1.0f});
     makeLabel("canvas/loading/label", "LoadingLabel", loading, at({0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 100.0f}), "Loading...",
               56, eng::Color::white());
