@@ -28,13 +28,15 @@ namespace {
 
 NativeTestManager* liveOrMade() {
     if (NativeTestManager* panel = NativeTestManager::live()) return panel;
-    if (!eng::resources().instantiate(kResource)) {
-        // A build without the resource loses the diagnostics, so say so.
+    eng::resources().instantiate(kResource);
+    NativeTestManager* panel = NativeTestManager::live();
+    if (!panel) {
+        // A build without the resource (or with one that holds no panel) loses the
+        // diagnostics, so say so.
         eng::Engine::current().console().error("the test panel resource \"TaviTestCanvas\" cannot be made");
         return nullptr;
     }
-    NativeTestManager* panel = NativeTestManager::live();
-    if (panel) panel->_defaultInfo = panel->_infoText->text();
+    panel->_defaultInfo = panel->_infoText->text();
     return panel;
 }
 

@@ -20,34 +20,26 @@ void PopOutPanel::SetWidth(float width) { _rect->setSizeDelta({width, PanelHeigh
 
 void PopOutPanel::SetHeight(float height) { _rect->setSizeDelta({PanelWidth, height}); }
 
-eng::Routine PopOutPanel::OpenAnimal() {
-    PanelInOpenAnimal = true;
+eng::Routine PopOutPanel::OpenAnimal() { return animate(true); }
+
+eng::Routine PopOutPanel::CloseAnimal() { return animate(false); }
+
+eng::Routine PopOutPanel::animate(bool opening) {
+    bool& running = opening ? PanelInOpenAnimal : PanelInCloseAnimal;
+    running = true;
     float timer = 0.0f;
     eng::RoutineWait endOfFrame = eng::endOfFrame();  // one wait for the whole animation
     while (timer < AnimaTime) {
         co_await endOfFrame;
         timer += eng::time().deltaTime();
-        SetSize(initSize + popSize * OpenCurve(timer / AnimaTime));
+        const float t = timer / AnimaTime;
+        SetSize(initSize + popSize * OpenCurve(opening ? t : 1.0f - t));
     }
-    SetSize(initSize + popSize);
-    _openPanel = true;
-    onOpened();
-    PanelInOpenAnimal = false;
-}
-
-eng::Routine PopOutPanel::CloseAnimal() {
-    PanelInCloseAnimal = true;
-    float timer = 0.0f;
-    eng::RoutineWait endOfFrame = eng::endOfFrame();
-    while (timer < AnimaTime) {
-        co_await endOfFrame;
-        timer += eng::time().deltaTime();
-        SetSize(initSize + popSize * OpenCurve(1.0f - timer / AnimaTime));
-    }
-    SetSize(initSize);
-    _openPanel = false;
-    onClosed();
-    PanelInCloseAnimal = false;
+    SetSize(opening ? initSize + popSize : initSize);
+    _openPanel = opening;
+    if (opening) onOpened();
+    else onClosed();
+    running = false;
 }
 
 bool PopOutPanel::stopAnimation() {

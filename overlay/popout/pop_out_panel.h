@@ -55,6 +55,8 @@ protected:
     bool stopAnimation();
     void startOpening();
     void startClosing();
+    // One opening or closing: a size step at the end of every frame, then the end state.
+    eng::Routine animate(bool opening);
     // Run when an animation has reached its end.
     virtual void onOpened() {}
     virtual void onClosed() {}

@@ -4,19 +4,14 @@
 
 #include "engine/core/engine.h"
 #include "overlay/music/tavi_bgm_manager.h"
+#include "support/overlay_tools_assets.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-eng::EngineOptions toolsAssets() {
-    eng::EngineOptions options;
-    options.assets = TRUCK_SOURCE_DIR "/tests/assets/overlay_tools";
-    return options;
-}
-
 TEST(BgmManager, ALaterManagerLeavesBothListsWhenItIsGone) {
-    eng::Engine engine(toolsAssets());
+    eng::Engine engine(support::overlayToolsAssets());
     engine.scenes().loadNow("ToolsStart");
     Tavi_BgmManager* first = Tavi_BgmManager::live();
     ASSERT_NE(first, nullptr);

@@ -8,14 +8,9 @@
 #include "engine/core/engine.h"
 #include "overlay/popout/ad_tools.h"
 #include "overlay/popout/native_test_manager.h"
+#include "support/overlay_tools_assets.h"
 
 namespace {
-
-eng::EngineOptions toolsAssets() {
-    eng::EngineOptions options;
-    options.assets = TRUCK_SOURCE_DIR "/tests/assets/overlay_tools";
-    return options;
-}
 
 std::string panelText() {
     NativeTestManager* panel = NativeTestManager::live();
@@ -23,7 +18,7 @@ std::string panelText() {
 }
 
 TEST(AdTools, HeldNamesAreNotShownUntilTheirPressFinishes) {
-    eng::Engine engine(toolsAssets());
+    eng::Engine engine(support::overlayToolsAssets());
     engine.scenes().loadNow("ToolsOther");
     ADTools::PressButton("First");  // initialises the tools, which empties the held names
     EXPECT_EQ(panelText(), "触发弹窗的对象名称为：First");
@@ -48,7 +43,7 @@ TEST(AdTools, HeldNamesAreNotShownUntilTheirPressFinishes) {
 }
 
 TEST(AdTools, TheFirstCallOfAnyKindEmptiesTheHeldNames) {
-    eng::Engine engine(toolsAssets());
+    eng::Engine engine(support::overlayToolsAssets());
     engine.scenes().loadNow("ToolsOther");
     ADTools::pressedBtnName->push_back("Held");
     ADTools::PressButtonFinish();

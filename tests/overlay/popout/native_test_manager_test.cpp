@@ -9,17 +9,12 @@
 #include "engine/core/engine.h"
 #include "engine/registry/type_registry.h"
 #include "overlay/popout/native_test_manager.h"
+#include "support/overlay_tools_assets.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 constexpr double kQuarter = 0.25;
-
-eng::EngineOptions toolsAssets() {
-    eng::EngineOptions options;
-    options.assets = TRUCK_SOURCE_DIR "/tests/assets/overlay_tools";
-    return options;
-}
 
 // Calls "NativeTestManager.NAME" the way code that cannot include this folder does.
 void callByName(const char* name, std::vector<eng::Arg> args) {
@@ -33,7 +28,7 @@ void callByName(const char* name, std::vector<eng::Arg> args) {
 
 class TestPanel : public ::testing::Test {
 protected:
-    TestPanel() : engine(toolsAssets()), log(engine.console()) { engine.scenes().loadNow("ToolsOther"); }
+    TestPanel() : engine(support::overlayToolsAssets()), log(engine.console()) { engine.scenes().loadNow("ToolsOther"); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kQuarter);
     }

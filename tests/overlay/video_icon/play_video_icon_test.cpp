@@ -4,20 +4,15 @@
 
 #include "engine/core/engine.h"
 #include "overlay/video_icon/play_video_icon.h"
+#include "support/overlay_tools_assets.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-eng::EngineOptions toolsAssets() {
-    eng::EngineOptions options;
-    options.assets = TRUCK_SOURCE_DIR "/tests/assets/overlay_tools";
-    return options;
-}
-
 class Icons : public ::testing::Test {
 protected:
-    Icons() : engine(toolsAssets()) {
+    Icons() : engine(support::overlayToolsAssets()) {
         engine.scenes().loadNow("ToolsSettings");
         engine.frame(kFrame);
         a = eng::findObject("IconManagerA")->getComponent<PlayVideoIcon>();
