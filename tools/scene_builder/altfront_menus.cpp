@@ -61,6 +61,15 @@ void makeShowroomCamera() {
     camera.addComponent<eng::Camera>();
 }
 
+// The lock over a level button ("<kind>Lock<number>"), a picture: a press still reaches the button.
+GameObject& makeLock(const std::string& buttonId, const std::string& kind, int number, GameObject& button) {
+    const std::string name = kind + "Lock" + std::to_string(number);
+    GameObject& lock = makeElement(buttonId + "/lock", name, button, kFill);
+    lock.addComponent<eng::Image>().setColor({0.1f, 0.1f, 0.1f, 0.75f});
+    makeLabel(buttonId + "/lock/label", kind + "LockLabel" + std::to_string(number), lock, kFill, "Locked", 28, eng::Color::white());
+    return lock;
+}
+
 GameObject& makeLoadingScreen(GameObject& canvas) {
     GameObject& loading = makePanel("canvas/loading", "LoadingScreen", canvas, {0.0f, 0.0f, 0.0f, 1.0f});
     makeLabel("canvas/loading/label", "LoadingLabel", loading, at({0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 100.0f}), "Loading...",
@@ -145,11 +154,7 @@ void buildAltLevelSelectionScene() {
         GameObject& button = makeButton(id, "CityLevel" + std::to_string(number) + "Button", cityPanel,
                                         at({0.5f, 0.5f}, position, {160.0f, 160.0f}), std::to_string(number), cityObject, cityType,
                                         "Level" + std::to_string(number));
-        // A picture over its button: a press still reaches the button.
-        GameObject& lock = makeElement(id + "/lock", "CityLock" + std::to_string(number), button, kFill);
-        lock.addComponent<eng::Image>().setColor({0.1f, 0.1f, 0.1f, 0.75f});
-        makeLabel(id + "/lock/label", "CityLockLabel" + std::to_string(number), lock, kFill, "Locked", 28, eng::Color::white());
-        city.lockImagesList.emplace_back(&lock);
+        city.lockImagesList.emplace_back(&makeLock(id, "City", number, button));
     }
     makeButton("canvas/city/back", "CityBackButton", cityPanel, at({0.0f, 1.0f}, {120.0f, -60.0f}, {200.0f, 80.0f}), "Back",
                cityObject, cityType, "GotoMainMenu");
@@ -167,10 +172,7 @@ void buildAltLevelSelectionScene() {
         GameObject& button = makeButton(id, "ForestLevel" + std::to_string(number) + "Button", forestPanel,
                                         at({0.5f, 0.5f}, position, {160.0f, 160.0f}), std::to_string(number), forestObject,
                                         forestType, "forestLevelClicked", eng::Arg(i));
-        GameObject& lock = makeElement(id + "/lock", "ForestLock" + std::to_string(number), button, kFill);
-        lock.addComponent<eng::Image>().setColor({0.1f, 0.1f, 0.1f, 0.75f});
-        makeLabel(id + "/lock/label", "ForestLockLabel" + std::to_string(number), lock, kFill, "Locked", 28, eng::Color::white());
-        forest.forestLevels.emplace_back(&lock);
+        forest.forestLevels.emplace_back(&makeLock(id, "Forest", number, button));
         forest.slides.emplace_back(button.getComponent<eng::Button>());
     }
     GameObject& play = makeButton("canvas/forest/play", "ForestPlayButton", forestPanel,
