@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "tools/scene_builder/altfront_driving.h"
+#include "tools/scene_builder/altfront_menus.h"
 #include "tools/scene_builder/gameplay_scene.h"
 #include "tools/scene_builder/menu_scenes.h"
 
@@ -49,6 +51,12 @@ constexpr SceneBuild kScenes[] = {
     {"Pelorin_MainMenu", &tools::buildMainMenuScene},
     {"Pelorin_LevelSelection", &tools::buildLevelSelectionScene},
     {"Pelorin_GamePlay", &tools::buildGameplayScene},
+    {"MainMenu", &tools::buildAltMainMenuScene},
+    {"NewTruckSelection", &tools::buildNewTruckSelectionScene},
+    {"LevelSelection", &tools::buildAltLevelSelectionScene},
+    {"TruckSelection 1", &tools::buildTruckCarouselScene},
+    {"DorvCity 4", &tools::buildDorvCity4Scene},
+    {"DorvCity", &tools::buildDorvCityScene},
 };
 
 // Builds every scene into folder, each in an engine of its own so that no state carries over.
@@ -68,7 +76,9 @@ void buildAll(const fs::path& assets, const fs::path& folder) {
 
 int main(int argc, char** argv) {
     CLI::App cli{"scene_builder: writes the game's scenes (Startup, Pelorin_MainMenu, Pelorin_LevelSelection,\n"
-                 "Pelorin_GamePlay) from code, or checks that a folder holds exactly what it would write."};
+                 "Pelorin_GamePlay, and the alternate front end's MainMenu, NewTruckSelection, LevelSelection,\n"
+                 "TruckSelection 1, DorvCity 4 and DorvCity) from code, or checks that a folder holds exactly\n"
+                 "what it would write."};
     std::string assets;
     std::string out;
     std::string compare;

@@ -10,6 +10,7 @@
 #include "game/progress/catalogue.h"
 #include "game/startup/first_scene_loader.h"
 #include "tools/scene_builder/overlay_tools_objects.h"
+#include "tools/scene_builder/altfront_menus.h"
 #include "tools/scene_builder/scene_parts.h"
 
 namespace tools {
@@ -53,6 +54,7 @@ void buildMainMenuScene() {
     makeLabel("canvas/loading/label", "LoadingLabel", loading, at({0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 100.0f}), "Loading...",
               56, eng::Color::white());
     loading.setActive(false);
+    addAltFrontEntry(panel, loading);
 
     menu.mainMenuPanel = &panel;
     menu.loadingScreen = &loading;

@@ -1,0 +1,4 @@
+#include "altfront/driving/placeholders.h"
+
+ENG_REGISTER(GamePlayManager);
+ENG_REGISTER(TimeCounter);
