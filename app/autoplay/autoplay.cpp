@@ -34,8 +34,10 @@ std::optional<LevelResult> driveLevel(eng::Engine& engine, int level, double fra
     if (auto* keys = targets->truck().getComponent<platform::KeyboardDriver>()) keys->setEnabled(false);
     Autopilot pilot(*targets);
     vehicle.setDriver(&pilot);
+    // Tips of the overlay may come up while it drives; they are pressed away as they come.
+    Road road(engine, frameSeconds);
     for (double played = 0.0; !targets->completed() && !targets->failed() && played < kGiveUpAfter; played += frameSeconds)
-        engine.frame(frameSeconds);
+        road.step();
     vehicle.setDriver(nullptr);
 
     LevelResult r;

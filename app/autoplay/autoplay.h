@@ -1,10 +1,13 @@
 // The headless autoplay: the whole road of the game, played as a player would by clicking the
 // menus' buttons, with the autopilot driving every level.
 //
-// From the start-up scene to the main menu; its play button to the level selection; the button
+// From the start-up scene (its start button, the loading, the information panel it ends on) to
+// the main menu; its play button to the level selection; the button
 // of the next level; in the level the tips panel's button, then the autopilot drives until the
 // level-complete or the level-failed panel is up; the level-complete panel's next button back
 // to the level selection (the failed panel's home button back to the main menu), and so on.
+// Whatever overlay panel comes up on the way (a countdown tip, a health reminder, the pause
+// panels they lead to) is pressed away as soon as its button takes the press.
 // After each level it prints a summary line:
 //   autoplay: level 1 completed, 241.12 s of countdown left (loading 12.10 s, cages 27.54 s, parked 58.88 s)
 // The transcript (log, errors, scene loads, store writes, sounds) goes to the output as it

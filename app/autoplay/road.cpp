@@ -8,6 +8,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/menus/road_names.h"
 #include "game/progress/catalogue.h"
+#include "overlay/canvas/tavi_canvas_controller.h"
 
 namespace app {
 
@@ -15,18 +16,44 @@ namespace {
 constexpr double kSceneWait = 60.0;  // seconds of play a scene may take to come
 }
 
-bool Road::reach(std::string_view scene) {
+void Road::step() {
+    engine_.frame(frame_);
+    hand_.pressReady();
+}
+
+bool Road::until(const std::function<bool()>& done, std::string_view what) {
     for (double waited = 0.0; waited < kSceneWait; waited += frame_) {
-        const bool there = engine_.scenes().activeScene().name == scene && engine_.scenes().activeScene().loaded;
-        engine_.frame(frame_);
-        // One frame in the scene: its start hooks have run.
-        if (there) return true;
+        if (done()) return true;
+        step();
     }
-    engine_.console().error(fmt::format("autoplay: scene \"{}\" did not come", scene));
+    engine_.console().error(fmt::format("autoplay: {} did not come", what));
     return false;
 }
 
+bool Road::enterGame() {
+    if (!click(game::road::StartButton)) return false;
+    // The loading ends on the canvas's information panel ("进入游戏").
+    const auto informationShown = [] {
+        const Tavi_CanvasController* canvas = Tavi_CanvasController::live();
+        return canvas && canvas->PausePanel && canvas->PausePanel->activeInHierarchy();
+    };
+    return until(informationShown, "the overlay's information panel") &&
+           until([this] { return !hand_.inTheWay(); }, "the end of the overlay's panels");
+}
+
+bool Road::reach(std::string_view scene) {
+    bool there = false;
+    const auto arrived = [&] {
+        // One frame in the scene: its start hooks have run.
+        if (there) return true;
+        there = engine_.scenes().activeScene().name == scene && engine_.scenes().activeScene().loaded;
+        return false;
+    };
+    return until(arrived, fmt::format("scene \"{}\"", scene));
+}
+
 bool Road::click(std::string_view name) {
+    if (!until([this] { return !hand_.inTheWay(); }, "the end of the overlay's panels")) return false;
     eng::GameObject* object = engine_.world().find(name, true);
     eng::Button* button = object ? object->getComponent<eng::Button>() : nullptr;
     if (!button) {
@@ -43,7 +70,9 @@ bool Road::click(std::string_view name) {
 
 int playRoad(eng::Engine& engine, int levels, std::ostream& out) {
     Road road(engine, kAutoplayFrame);
-    if (!engine.scenes().loadNow(0) || !road.reach(game::scenes::MainMenu)) return -1;
+    if (!engine.scenes().loadNow(0)) return -1;
+    road.step();
+    if (!road.enterGame() || !road.reach(game::scenes::MainMenu)) return -1;
     if (!road.click(game::road::PlayButton) || !road.reach(game::scenes::LevelSelection)) return -1;
     int completed = 0;
     for (int level = 0; level < levels; ++level) {

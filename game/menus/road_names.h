@@ -7,6 +7,7 @@
 
 namespace game::road {
 
+inline constexpr std::string_view StartButton = "Tavi_StartButton";  // start-up: loads the main menu
 inline constexpr std::string_view PlayButton = "PlayButton";          // main menu: to level selection
 inline constexpr std::string_view HomeButton = "HomeButton";          // level selection: to the main menu
 inline constexpr std::string_view CloseTipsButton = "CloseTipsButton";  // gameplay: starts the level

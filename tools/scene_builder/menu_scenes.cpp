@@ -8,9 +8,9 @@
 #include "game/menus/front_end_menus.h"
 #include "game/menus/road_names.h"
 #include "game/progress/catalogue.h"
-#include "game/startup/first_scene_loader.h"
-#include "tools/scene_builder/overlay_tools_objects.h"
 #include "tools/scene_builder/altfront_menus.h"
+#include "tools/scene_builder/overlay_canvas_objects.h"
+#include "tools/scene_builder/overlay_tools_objects.h"
 #include "tools/scene_builder/scene_parts.h"
 
 namespace tools {
@@ -28,7 +28,7 @@ Layout at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor
 
 void buildStartupScene() {
     eng::scenes().createScene("Startup");
-    makeObject("startup", "Startup").addComponent<FirstSceneLoader>().buildIndex = 1;
+    makeOverlayCanvasObjects();
     addOverlayMusicManager();
 }
 

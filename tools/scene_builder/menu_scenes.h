@@ -1,6 +1,7 @@
 // The front-end scenes and the start-up scene.
 //
-// "Startup" (build index 0): loads the scene at build index 1 when it starts.
+// "Startup" (build index 0): the publisher's overlay canvas, whose start button loads the scene at
+// build index 1, and its tip manager.
 // "Pelorin_MainMenu": title, the play button (to level selection), more-apps and rate buttons,
 // the loading overlay (off), the sound manager, the ad bridge and the interstitial manager.
 // "Pelorin_LevelSelection": ten level buttons in two rows bound to LevelClicked with their level

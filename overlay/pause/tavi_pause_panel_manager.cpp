@@ -1,0 +1,185 @@
+#include "overlay/pause/tavi_pause_panel_manager.h"
+
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/host/host_handles.h"
+
+ENG_REGISTER(Tavi_PausePanelManager);
+
+namespace {
+using Manager = Tavi_PausePanelManager;
+
+constexpr double kCallBackDelay = 0.1;  // s of play between continuing and the message
+
+template <class T>
+T* inside(const eng::Ref<eng::GameObject>& panel) {
+    return panel->getComponentInChildren<T>(true);
+}
+}  // namespace
+
+void Manager::reflect(eng::TypeBuilder<Manager>& t) {
+    t.field("健康提示", &Manager::健康提示)
+        .field("宣传图", &Manager::宣传图)
+        .field("定时提示", &Manager::定时提示)
+        .field("TipDelay", &Manager::TipDelay,
+               [](std::int32_t seconds) {
+                   if (seconds < 0) throw eng::FieldError("a reminder period must not be negative");
+               })
+        .field("跨场景展示", &Manager::跨场景展示)
+        .field("TipPanel", &Manager::TipPanel)
+        .field("TipPanelText", &Manager::TipPanelText)
+        .field("PausePanel", &Manager::PausePanel)
+        .field("m_TimeScale", &Manager::m_TimeScale)
+        .op("ShowTip", static_cast<void (Manager::*)()>(&Manager::ShowTip))
+        .op("ShowTip", static_cast<void (Manager::*)(const std::string&)>(&Manager::ShowTip))
+        .op("CallBack", &Manager::CallBack)
+        .op("ShowOV", &Manager::ShowOV)
+        .op("ShowAD", &Manager::ShowAD)
+        .lint([](const Manager& m) {
+            std::vector<std::string> faults;
+            if (!m.TipPanel) faults.emplace_back("TipPanel is not set");
+            if (!m.TipPanelText) faults.emplace_back("TipPanelText is not set");
+            return faults;
+        });
+}
+
+Manager* Manager::live() {
+    Manager* current = instance.get().get();
+    return current && !current->isDestroying() ? current : nullptr;
+}
+
+void Manager::onCreate() {
+    if (Manager* current = live(); current && current != this) {
+        eng::destroy(gameObject());
+        return;
+    }
+    instance = eng::Ref<Manager>(this);
+    if (跨场景展示) eng::keepOnLoad(gameObject());
+}
+
+void Manager::onStart() {
+    inside<eng::Button>(TipPanel)->onClick().add(*this, [this] { TipConfirm(); });
+    if (!PausePanel) {
+        for (eng::Transform* child : transform().children())
+            if (child->gameObject().name() == "Tavi_PausePanel") {
+                PausePanel = &child->gameObject();
+                break;
+            }
+    }
+    inside<eng::Button>(PausePanel)->onClick().add(*this, [this] { ContinueGame(); });
+    TipPanel->setActive(false);
+    PausePanel->setActive(false);
+    if (定时提示) invoke("ShowTip", TipDelay * 1.5);
+}
+
+void Manager::onDestroy() {
+    if (instance.get().get() == this) instance = eng::Ref<Manager>();
+}
+
+void Manager::showText(const std::string& info) {
+    if (callbackPending()) return;
+    TipPanelText->setText(info);
+    TipPanel->setActive(true);
+}
+
+void Manager::ShowTip() {
+    m_TimeScale = eng::time().timeScale();
+    showText(健康提示);
+    invoke("ShowTip", TipDelay);
+}
+
+void Manager::ShowTip(const std::string& info) {
+    m_TimeScale = eng::time().timeScale();
+    eng::log(*preTargetName);
+    showText(info);
+}
+
+void Manager::ShowTip(const std::string& info, std::int32_t Delay) {
+    m_TimeScale = eng::time().timeScale();
+    startRoutine(TipBtnDelay(Delay, *inside<eng::Button>(TipPanel)));
+    eng::log(*preTargetName);
+    showText(info);
+}
+
+void Manager::ShowTip(eng::GameObject& target, const std::string& _method, const std::string& _value,
+                      const std::string& info) {
+    const std::string& name = target.name();
+    eng::log(name + "(" + name + "_RUQO)的 " + _method + " 方法调用了弹窗.\n值为：" + _value + " ,提示信息为： " + info);
+    // One slot: an earlier target that is still waiting gets its own name back instead of
+    // keeping the tag for good.
+    if (eng::GameObject* earlier = TargetName.get().get(); earlier && callbackPending()) earlier->setName(preTargetName);
+    preTargetName = target.name();
+    TargetName = eng::Ref<eng::GameObject>(&target);
+    target.setName(target.name() + std::string(Tavi_TYPE));
+    MethodName = _method;
+    CallBackValue = _value;
+    TipPanelText->setText(info);
+    TipPanel->setActive(true);
+}
+
+eng::Routine Manager::TipBtnDelay(std::int32_t DelayTime, eng::Button& btn) {
+    const eng::Ref<eng::Button> button(&btn);
+    const eng::Ref<eng::Text> label(btn.gameObject().getComponentInChildren<eng::Text>(true));
+    const std::string s = label->text();
+    button->setInteractable(false);
+    for (std::int32_t i = DelayTime; i >= 1; --i) {
+        label->setText(s + "(" + std::to_string(i) + ")");
+        co_await eng::waitRealSeconds(1.0);
+        if (!button || !label) co_return;
+    }
+    label->setText(s);
+    button->setInteractable(true);
+}
+
+void Manager::TipConfirm() {
+    TipPanel->setActive(false);
+    PausePanel->getComponent<eng::Image>()->setSprite(RandomImage().value_or(""));
+    PausePanel->setActive(true);
+    ShowOV();
+}
+
+void Manager::ContinueGame() {
+    if (callbackPending()) invoke("CallBack", kCallBackDelay);
+    PausePanel->setActive(false);
+    eng::time().setTimeScale(m_TimeScale);
+}
+
+void Manager::CallBack() {
+    eng::time().setTimeScale(m_TimeScale);
+    eng::log("CallBack");
+    if (!callbackPending()) return;
+    // By the tagged name, as a host would address it: a target switched off, renamed or gone
+    // in the meantime gets nothing.
+    if (eng::GameObject* receiver = eng::findObject(*preTargetName + std::string(Tavi_TYPE)))
+        eng::engine().sendMessage(*receiver, *MethodName, *CallBackValue);
+    if (eng::GameObject* target = TargetName.get().get()) target->setName(preTargetName);
+    eng::log("CallBack：" + *MethodName + *CallBackValue + *preTargetName);
+    TargetName = eng::Ref<eng::GameObject>();
+    MethodName = std::string();
+    CallBackValue = std::string();
+    preTargetName = std::string();
+}
+
+std::optional<std::string> Manager::RandomImage() {
+    if (宣传图.empty()) return std::nullopt;
+    return 宣传图[static_cast<std::size_t>(eng::random().range(0, static_cast<std::int32_t>(宣传图.size())))];
+}
+
+void Manager::ShowOV() {
+    ShowAD("ShowOPPO");
+    ShowAD("ShowVIVO");
+}
+
+void Manager::ShowAD(const std::string& ADName) {
+    try {
+        platform::HostPlayer player;
+        platform::HostActivity activity = player.currentActivity();
+        activity.call(ADName);
+    } catch (...) {
+        // The tips go on with any host or none, and say nothing about it.
+    }
+}

@@ -1,0 +1,68 @@
+// The tip manager as a singleton and its promotional images: one manager survives, a later
+// one removes itself, a destroyed one clears the instance and leaves a pending callback alone,
+// and only a manager with its cross-scene switch on survives scene loads;
+// the image is drawn uniformly from the configured ones, none when there are none.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "overlay/pause/tavi_pause_panel_manager.h"
+
+namespace {
+
+using Manager = Tavi_PausePanelManager;
+
+TEST(PausePanelManager, OneSurvivesAndADestroyedOneClearsTheInstanceOnly) {
+    eng::EngineOptions options;
+    options.seed = 1;
+    eng::Engine engine(std::move(options));
+    eng::GameObject& first = eng::createObject("First");
+    Manager& kept = first.addComponent<Manager>();
+    EXPECT_EQ(Manager::live(), &kept);
+    EXPECT_TRUE(first.isKept());
+
+    eng::GameObject& second = eng::createObject("Second");
+    second.addComponent<Manager>();
+    EXPECT_TRUE(second.isDestroying());
+    EXPECT_EQ(Manager::live(), &kept);
+
+    Manager::preTargetName = std::string("Target");
+    Manager::MethodName = std::string("Say");
+    eng::destroy(first);
+    engine.frame(0.0);
+    EXPECT_EQ(Manager::live(), nullptr);
+    EXPECT_FALSE(Manager::instance.get());
+    EXPECT_EQ(*Manager::preTargetName, "Target");
+    EXPECT_EQ(*Manager::MethodName, "Say");
+
+    // With its cross-scene switch off, the next manager stays in its scene.
+    eng::GameObject& local = eng::createObject("Local");
+    local.setActive(false);
+    local.addComponent<Manager>().跨场景展示 = false;
+    local.setActive(true);
+    EXPECT_EQ(Manager::live(), local.getComponent<Manager>());
+    EXPECT_FALSE(local.isKept());
+}
+
+TEST(PausePanelManager, PicksEveryPromotionalImageAboutEquallyAndNoneFromAnEmptyList) {
+    eng::EngineOptions options;
+    options.seed = 7;
+    eng::Engine engine(std::move(options));
+    Manager& manager = eng::createObject("Tips").addComponent<Manager>();
+    EXPECT_EQ(manager.RandomImage(), std::nullopt);
+
+    manager.宣传图 = {"a", "b", "c"};
+    std::map<std::string, int> drawn;
+    constexpr int kDraws = 3000;
+    for (int i = 0; i < kDraws; ++i) {
+        const std::optional<std::string> image = manager.RandomImage();
+        ASSERT_TRUE(image);
+        ++drawn[*image];
+    }
+    ASSERT_EQ(drawn.size(), 3u);
+    for (const auto& [image, count] : drawn) EXPECT_NEAR(count, kDraws / 3, kDraws / 15) << image;
+}
+
+}  // namespace
