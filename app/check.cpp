@@ -17,7 +17,10 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
         return 2;
     }
     // Staging builds objects without running hooks, so the scenes' own code never runs here.
-    eng::Engine engine;
+    // Scene fields that name text resources are checked against this folder's resources.
+    eng::EngineOptions options;
+    options.assets = assets;
+    eng::Engine engine(std::move(options));
     // Scene fields that name audio clips are checked against this folder's clips.
     engine.service<eng::AudioClips>().setFolder(assets / "audio");
     std::vector<std::string> faults;
