@@ -74,7 +74,8 @@ void BadWordTest::LoadBadWordText() {
     eng::log("没有加载屏蔽词文件");
     filter.badWordText = eng::TextAsset::load(kResource);
     // The caller hears nothing of a missing file; the engine's error line names it.
-    if (!filter.badWordText) eng::engine().console().error(fmt::format("BadWordTest: there is no text resource \"{}\"", kResource));
+    if (!filter.badWordText)
+        eng::engine().console().error(fmt::format("BadWordTest: there is no text resource \"{}\"", kResource));
     eng::log("屏蔽词文件加载成功");
 }
 

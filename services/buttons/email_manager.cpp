@@ -14,7 +14,9 @@ constexpr eng::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
 EmailManager::EmailManager() : ServiceElement(kWords, "1234567890") {}
 
 void EmailManager::reflect(eng::TypeBuilder<EmailManager>& t) {
-    t.field("EmailNum", &EmailManager::EmailNum).field("TestValue", &EmailManager::TestValue).op("setEmail", &EmailManager::setEmail);
+    t.field("EmailNum", &EmailManager::EmailNum)
+        .field("TestValue", &EmailManager::TestValue)
+        .op("setEmail", &EmailManager::setEmail);
 }
 
 std::string EmailManager::address(std::string_view account) {

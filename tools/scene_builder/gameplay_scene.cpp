@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
-#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/shape_renderer.h"
@@ -63,7 +63,7 @@ constexpr std::array<glm::vec3, 3> kHerd{{{-1.5f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.8f
 // Where the loaded animals ride on the truck's cargo bed, m in the truck.
 constexpr std::array<glm::vec3, 3> kOnBed{{{-0.5f, 0.0f, -1.4f}, {0.5f, 0.0f, 0.0f}, {-0.3f, 0.0f, 1.3f}}};
 
-constexpr float kCameraPitch = 20.0f;                             // degrees: a little steeper than the camera's own, over the cargo bed
+constexpr float kCameraPitch = 20.0f;                             // degrees: a little steeper than the camera's own
 constexpr float kGroundTop = 0.0f;                                // m
 constexpr glm::vec3 kGroundSize{2600.0f, 1.0f, 1400.0f};          // m: all ten level areas and a margin
 constexpr glm::vec3 kLoadingTrigger{8.0f, 4.0f, 8.0f};            // m

@@ -15,7 +15,8 @@ const Layout kFill{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f
 // A pressable element in the top right corner, `row` buttons down, with an empty label that
 // the component's set-up captions.
 eng::GameObject& cornerButton(const std::string& id, eng::GameObject& panel, int row) {
-    const Layout corner{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f - 70.0f * static_cast<float>(row)}, {180.0f, 56.0f}};
+    const glm::vec2 at{-20.0f, -20.0f - 70.0f * static_cast<float>(row)};
+    const Layout corner{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, at, {180.0f, 56.0f}};
     eng::GameObject& button = makeElement(id, "ServiceButton", panel, corner);
     button.addComponent<eng::Image>().setColor({1.0f, 1.0f, 1.0f, 0.85f});
     makeLabel(id + "/label", "Label", button, kFill, "", 26, eng::Color::black());

@@ -216,7 +216,8 @@ TEST_F(InPlay, OnlyTheExactAnswerMinusOneHides) {
         host.send({"Tavi_MoreGameManager", "setMoreGame", c.value});
         host.send({"Tavi_PolicyManager", "setPolicy", c.value});
         EXPECT_EQ(emailText->text(), c.text);
-        EXPECT_EQ(log.texts(), c.hidden ? (Lines{"隐藏Tavi_EmailManager", "隐藏Tavi_MoreGameManager", "隐藏Tavi_PolicyManager"}) : Lines{});
+        const Lines hidden{"隐藏Tavi_EmailManager", "隐藏Tavi_MoreGameManager", "隐藏Tavi_PolicyManager"};
+        EXPECT_EQ(log.texts(), c.hidden ? hidden : Lines{});
         for (eng::Component* e : std::initializer_list<eng::Component*>{email, more, policy})
             EXPECT_EQ(e->gameObject().activeSelf(), !c.hidden) << e->name();
     }
