@@ -16,10 +16,6 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
         out << "check: " << assets.string() << ": no such assets folder\n";
         return 2;
     }
-    // Staging builds objects without running hooks, so the scenes' own code never runs here.
-    eng::Engine engine;
-    // Scene fields that name audio clips are checked against this folder's clips.
-    engine.service<eng::AudioClips>().setFolder(assets / "audio");
     std::vector<std::string> faults;
     eng::BuildList build;
     try {
@@ -27,6 +23,14 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
     } catch (const eng::AssetError& e) {
         faults.push_back(e.what());
     }
+    // Staging builds objects without running hooks, so the scenes' own code never runs here.
+    // Scene fields that name text resources are checked against this folder's resources; an
+    // engine given the folder reads its build list too, so only a sound list lets it have it.
+    eng::EngineOptions options;
+    if (faults.empty()) options.assets = assets;
+    eng::Engine engine(std::move(options));
+    // Scene fields that name audio clips are checked against this folder's clips.
+    engine.service<eng::AudioClips>().setFolder(assets / "audio");
     std::set<std::string> listed;
     for (const std::string& scene : build.scenes()) {
         listed.insert(scene);

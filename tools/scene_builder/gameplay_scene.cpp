@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
@@ -17,6 +18,8 @@
 #include "game/level/level_setup.h"
 #include "game/menus/in_level_menus.h"
 #include "game/menus/road_names.h"
+#include "game/presentation/animal_animation.h"
+#include "game/presentation/vehicle_presentation.h"
 #include "game/progress/catalogue.h"
 #include "game/sound/sound_manager.h"
 #include "platform/minimap/minimap.h"
@@ -38,6 +41,7 @@ struct Animal {
     const char* figure;  // each animal's name
     glm::vec3 size;      // m: width, height, length
     eng::Color color;
+    bool wild = false;   // its animator has the wild animals' states
 };
 
 // The ten animal variants every loading point offers.
@@ -50,7 +54,7 @@ constexpr std::array<Animal, 10> kAnimals{{
     {"Chickens", "Chicken", {0.3f, 0.4f, 0.4f}, {1.0f, 1.0f, 1.0f, 1.0f}},
     {"Donkeys", "Donkey", {0.6f, 1.3f, 1.8f}, {0.5f, 0.5f, 0.5f, 1.0f}},
     {"Camels", "Camel", {0.8f, 2.1f, 2.5f}, {0.85f, 0.7f, 0.45f, 1.0f}},
-    {"Deer", "Deer", {0.5f, 1.2f, 1.6f}, {0.65f, 0.4f, 0.2f, 1.0f}},
+    {"Deer", "Deer", {0.5f, 1.2f, 1.6f}, {0.65f, 0.4f, 0.2f, 1.0f}, true},
     {"Llamas", "Llama", {0.6f, 1.7f, 1.6f}, {0.9f, 0.85f, 0.75f, 1.0f}},
 }};
 
@@ -59,6 +63,7 @@ constexpr std::array<glm::vec3, 3> kHerd{{{-1.5f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.8f
 // Where the loaded animals ride on the truck's cargo bed, m in the truck.
 constexpr std::array<glm::vec3, 3> kOnBed{{{-0.5f, 0.0f, -1.4f}, {0.5f, 0.0f, 0.0f}, {-0.3f, 0.0f, 1.3f}}};
 
+constexpr float kCameraPitch = 20.0f;                             // degrees: a little steeper than the camera's own
 constexpr float kGroundTop = 0.0f;                                // m
 constexpr glm::vec3 kGroundSize{2600.0f, 1.0f, 1400.0f};          // m: all ten level areas and a margin
 constexpr glm::vec3 kLoadingTrigger{8.0f, 4.0f, 8.0f};            // m
@@ -69,6 +74,16 @@ constexpr glm::vec3 kHerdPoint{7.0f, 0.0f, 0.0f};                 // m beside th
 constexpr glm::vec3 kBedFloor{0.0f, 0.6f, -0.9f};                 // m in the truck
 
 std::string number(int level) { return std::to_string(level + 1); }
+
+// An animal of kind s: its figure with an animator and the component that sets its states
+// (farm animals stand idle from the start, wild ones with every state off).
+GameObject& makeAnimal(const std::string& id, const Animal& s, GameObject& parent, glm::vec3 position) {
+    GameObject& animal = makeFigure(id, s.figure, parent, position + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size, s.color);
+    auto& animator = animal.addComponent<eng::Animator>();
+    if (s.wild) animal.addComponent<Wendo_Animation>().ani = &animator;
+    else animal.addComponent<animation>().ani = &animator;
+    return animal;
+}
 
 glm::vec3 onGround(glm::vec2 p, float height) { return {p.x, kGroundTop + height, p.y}; }
 
@@ -160,9 +175,7 @@ Truck buildTruck(const LevelRoute& first) {
         const Animal& s = kAnimals[static_cast<std::size_t>(level)];
         const std::string id = "truck/load/" + number(level);
         GameObject& set = makeObject(id, "LoadedAnimals" + number(level), &load);
-        for (std::size_t k = 0; k < kOnBed.size(); ++k)
-            makeFigure(id + "/" + std::to_string(k + 1), s.figure, set, kOnBed[k] + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size,
-                       s.color);
+        for (std::size_t k = 0; k < kOnBed.size(); ++k) makeAnimal(id + "/" + std::to_string(k + 1), s, set, kOnBed[k]);
         set.setActive(false);
         truck.loadedSets.emplace_back(set);
     }
@@ -189,9 +202,7 @@ GameObject& buildLoadingPoint(const std::string& id, int level, GameObject& pare
     for (const Animal& s : kAnimals) {
         const std::string variantId = id + "/" + s.group;
         GameObject& variant = makeObject(variantId, s.group, &point, kHerdPoint + glm::vec3(0.0f, -rest, 0.0f));
-        for (std::size_t k = 0; k < kHerd.size(); ++k)
-            makeFigure(variantId + "/" + std::to_string(k + 1), s.figure, variant,
-                       kHerd[k] + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size, s.color);
+        for (std::size_t k = 0; k < kHerd.size(); ++k) makeAnimal(variantId + "/" + std::to_string(k + 1), s, variant, kHerd[k]);
         variant.setActive(false);
         pick.RandomLoaderAnimals.emplace_back(variant);
     }
@@ -274,10 +285,15 @@ void buildGameplayScene() {
     cameraObject.addComponent<eng::Camera>();
     auto& follow = cameraObject.addComponent<platform::VehicleCamera>();
     follow.target = truck.root;
+    auto& pitch = cameraObject.addComponent<SetPitchAngle>();
+    pitch.setPitchAngleToVehicle = kCameraPitch;
+    pitch.cameraScript = &cameraObject;
     GameObject& spawnerObject = makeObject("spawner", "VehicleSpawner");
     auto& spawner = spawnerObject.addComponent<platform::VehicleSpawner>();
     spawner.vehicle = truck.root;
     spawner.vehicleCamera = &follow;
+    // The truck is spawned once the level has placed it: the spawner's start hook comes after the manager's.
+    spawnerObject.addComponent<CameraFollow>().dorvDemoScript = &spawnerObject;
 
     // The per-level lists, in level-index order.
     Refs groups, starts, cagePoints, finalPoints, trucks;

@@ -6,7 +6,8 @@
 // animals are loaded, so that its countdown starts then); per level a start spot, a loading
 // point with ten animal variants and its random pick (off until the level is set up), a cage
 // point, a final point and two water pools beside the way; the canvas with the timer, the
-// parking bar and the two end panels (off); the minimap; the vehicle camera and spawner.
+// parking bar and the two end panels (off); the minimap; the vehicle camera with its pitch and
+// the spawner with its trigger. Every animal has an animator and the component of its states.
 //
 // Every marker, start spot and point object stands at the truck's resting height, so placing
 // the truck at one of them sets it on its wheels there.

@@ -12,6 +12,7 @@
 #include "tools/scene_builder/overlay_canvas_objects.h"
 #include "tools/scene_builder/overlay_tools_objects.h"
 #include "tools/scene_builder/scene_parts.h"
+#include "tools/scene_builder/service_objects.h"
 
 namespace tools {
 
@@ -50,6 +51,7 @@ void buildMainMenuScene() {
     makeButton("canvas/menu/rate", "RateUsButton", panel, at({1.0f, 0.0f}, {-170.0f, 80.0f}, {260.0f, 80.0f}), "Rate Us",
                menuObject, type, "RateUs");
     addMusicSettingsPanel(canvas);
+    addServiceObjects(panel);
     GameObject& loading = makePanel("canvas/loading", "LoadingScreen", canvas, {0.0f, 0.0f, 0.0f, 1.0f});
     makeLabel("canvas/loading/label", "LoadingLabel", loading, at({0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 100.0f}), "Loading...",
               56, eng::Color::white());
