@@ -15,9 +15,10 @@
 int main(int argc, char** argv) {
     CLI::App cli{
         "truckgame: a 3D animal-transport truck game.\n"
-        "Without a subcommand it plays. Until the window front end exists (and always without a display) that is\n"
-        "the headless autoplay demo: the autopilot drives the truck through every level, and the transcript (log,\n"
-        "errors, scene loads, store writes, sounds) and a summary line per level go to standard output.\n"
+        "Without a subcommand it plays in a window. Without a display it runs the headless autoplay demo instead:\n"
+        "it clicks through the start screen and the menus, the autopilot drives the truck through every level, and\n"
+        "the transcript (log, errors, scene loads, store writes, sounds) and a summary line per level go to\n"
+        "standard output.\n"
         "--headless runs the game headless for --frames frames; --headless --autoplay runs the autoplay."};
     cli.set_help_flag("-h,--help", "Show this help and exit");
 
