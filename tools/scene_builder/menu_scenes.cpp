@@ -9,6 +9,7 @@
 #include "game/menus/road_names.h"
 #include "game/progress/catalogue.h"
 #include "game/startup/first_scene_loader.h"
+#include "tools/scene_builder/ad_watch_objects.h"
 #include "tools/scene_builder/scene_parts.h"
 
 namespace tools {
@@ -27,6 +28,7 @@ Layout at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor
 void buildStartupScene() {
     eng::scenes().createScene("Startup");
     makeObject("startup", "Startup").addComponent<FirstSceneLoader>().buildIndex = 1;
+    makeAdWatchObjects();
 }
 
 void buildMainMenuScene() {
