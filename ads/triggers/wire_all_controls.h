@@ -4,7 +4,8 @@
 //
 // The wiring happens once; controls made later or loaded with later scenes are not wired. The
 // listeners stay on the controls after the trigger's scene is gone, and come in addition to
-// the button watcher's.
+// the button watcher's. A control kept across loads gets one listener of each kind of
+// trigger, however often a scene with that trigger is loaded.
 #pragma once
 
 #include "engine/core/component.h"

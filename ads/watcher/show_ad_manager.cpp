@@ -96,7 +96,7 @@ void ShowADManager::CreateListener() {
     const eng::SceneInfo& active = eng::scenes().activeScene();
     _thisScene = active.handle;
     eng::log("新场景已加载，场景名字" + active.name);
-    // Listeners attached earlier stay: a control kept across loads gets one more each time.
+    // A control kept across loads is collected again; it keeps the one listener it has.
     for (eng::Button* button : eng::allControls<eng::Button>()) {
         _allButton.emplace_back(button);
         listen(*button);
@@ -127,11 +127,11 @@ void ShowADManager::RefreshBtnList_Con() {
 // The listener lives in the control's own event, so the control outlives it. It reads the
 // object's name at the click: a renamed button is classified by its new name.
 void ShowADManager::listen(eng::Button& button) {
-    button.onClick().add([&button] { ClickEvent(button.name()); });
+    if (listened_->mark(button)) button.onClick().add([&button] { ClickEvent(button.name()); });
 }
 
 void ShowADManager::listen(eng::Toggle& toggle) {
-    toggle.onValueChanged().add([&toggle](bool) { ClickEvent(toggle.name()); });
+    if (listened_->mark(toggle)) toggle.onValueChanged().add([&toggle](bool) { ClickEvent(toggle.name()); });
 }
 
 void ShowADManager::RefreshBtnList() {

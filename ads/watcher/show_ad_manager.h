@@ -2,7 +2,8 @@
 // of the loaded scenes (inactive ones too), and a click hands the control's object name to
 // ClickEvent, which looks it up in the catalogue "btnManager" and raises the advertisements of
 // the button's roles through the bridge: the role's own, and the default "ShowADOnAnyWhere"
-// unless the button is a gameplay, rewarded or no-advertisement button.
+// unless the button is a gameplay, rewarded or no-advertisement button. A control kept across
+// loads is collected again at each scene change but keeps its one listener.
 //
 // While a developer holds certain pairs of letter keys, a click also files the clicked name
 // into a catalogue row, or removes it from every row (see ClickEvent), in memory only.
@@ -16,6 +17,7 @@
 
 #include "ads/action.h"
 #include "ads/catalogue/ad_list.h"
+#include "ads/listened_once.h"
 #include "engine/core/component.h"
 #include "engine/input/key_code.h"
 #include "engine/registry/statics.h"
@@ -73,6 +75,8 @@ private:
     std::vector<eng::Ref<eng::Toggle>> _allToggle;
 
     static inline eng::Static<eng::Ref<ADList>> _ADList{};
+    // Controls that carry the watcher's listener (one each, also when kept across loads).
+    static inline eng::Static<ads::ListenedOnce> listened_{};
     // The empty catalogue used when "btnManager" is missing or refused.
     static inline eng::Static<std::shared_ptr<ADList>> emptyCatalogue_{};
 };
