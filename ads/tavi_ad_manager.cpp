@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/host_call.h"
+#include "ads/singleton.h"
 #include "ads/tavi_reward_manager.h"
 #include "ads/watcher/show_ad_manager.h"
 #include "engine/core/engine.h"
@@ -65,12 +66,7 @@ void TaviADManager::reflect(eng::TypeBuilder<TaviADManager>&) {
 }
 
 void TaviADManager::onCreate() {
-    TaviADManager* current = _instance.get().get();
-    if (current && current != this && !current->isDestroying()) {
-        eng::destroy(gameObject());
-        return;
-    }
-    _instance = eng::Ref<TaviADManager>(this);
+    ads::takeSingleton(_instance, *this);
 }
 
 void TaviADManager::onEditorAttach() {

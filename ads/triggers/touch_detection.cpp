@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/singleton.h"
 #include "ads/triggers/test_panel.h"
 #include "ads/watcher/show_ad_manager.h"
 #include "engine/camera/camera.h"
@@ -23,14 +24,7 @@ constexpr eng::KeyCode kClosePanelKey = 'l';
 void TouchDetection::reflect(eng::TypeBuilder<TouchDetection>& t) { t.op("test", &TouchDetection::test); }
 
 void TouchDetection::onCreate() {
-    TouchDetection* current = instance.get().get();
-    if (!current || current->isDestroying()) {
-        instance = eng::Ref<TouchDetection>(this);
-    } else if (current != this) {
-        eng::destroy(gameObject());
-        return;
-    }
-    eng::keepOnLoad(gameObject());
+    if (ads::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
 }
 
 void TouchDetection::onFrame() {

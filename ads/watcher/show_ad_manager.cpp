@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "ads/tavi_ad_manager.h"
+#include "ads/singleton.h"
 #include "ads/tavi_kuo_zhan.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -47,12 +48,7 @@ void ShowADManager::reflect(eng::TypeBuilder<ShowADManager>& t) {
 }
 
 void ShowADManager::onCreate() {
-    ShowADManager* current = _instance.get().get();
-    if (current && current != this && !current->isDestroying()) {
-        eng::destroy(gameObject());
-        return;
-    }
-    _instance = eng::Ref<ShowADManager>(this);
+    if (!ads::takeSingleton(_instance, *this)) return;
     loadCatalogue();
     eng::keepOnLoad(gameObject());
     isNewScene();
