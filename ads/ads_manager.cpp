@@ -1,5 +1,6 @@
 #include "ads/ads_manager.h"
 
+#include "ads/singleton.h"
 #include "engine/core/engine.h"
 
 ENG_REGISTER(AdsManager);
@@ -18,13 +19,7 @@ void AdsManager::reflect(eng::TypeBuilder<AdsManager>& t) {
 }
 
 void AdsManager::onCreate() {
-    AdsManager* current = instance.get().get();
-    if (current && current != this && !current->isDestroying()) {
-        eng::destroy(gameObject());
-        return;
-    }
-    instance = eng::Ref<AdsManager>(this);
-    eng::keepOnLoad(gameObject());
+    if (ads::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
 }
 
 void AdsManager::onStart() {

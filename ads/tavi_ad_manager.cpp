@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "ads/host_call.h"
+#include "ads/singleton.h"
 #include "ads/tavi_reward_manager.h"
+#include "ads/watcher/show_ad_manager.h"
 #include "engine/core/engine.h"
-#include "platform/host/host_handles.h"
 
 ENG_REGISTER(TaviADManager);
 
@@ -16,17 +18,9 @@ namespace {
 
 using Text = const std::string&;
 
-// The host call of every ShowAD form: obtain the player class and from it the current
-// activity, call the method, release both (also when the call failed). Any failure becomes the
-// form's console line.
+// The host call of every ShowAD form; any failure becomes the form's console line.
 void callHost(Text name, std::vector<std::string> args, std::string_view form) {
-    try {
-        platform::HostPlayer player;
-        platform::HostActivity activity = player.currentActivity();
-        activity.call(name, args);
-    } catch (...) {
-        eng::log("接口：" + name + std::string(form) + "没有实现");
-    }
+    if (!ads::callHostActivity(name, args)) eng::log("接口：" + name + std::string(form) + "没有实现");
 }
 
 // Registers a static operation under "TaviADManager.NAME". The registry's builder takes at most
@@ -72,20 +66,13 @@ void TaviADManager::reflect(eng::TypeBuilder<TaviADManager>&) {
 }
 
 void TaviADManager::onCreate() {
-    TaviADManager* current = _instance.get().get();
-    if (current && current != this && !current->isDestroying()) {
-        eng::destroy(gameObject());
-        return;
-    }
-    _instance = eng::Ref<TaviADManager>(this);
+    ads::takeSingleton(_instance, *this);
 }
 
 void TaviADManager::onEditorAttach() {
     eng::log("广告管理器已就绪");
-    // The button watcher belongs to the same object; it is found by its registered name, so the
-    // bridge does not depend on the watcher's code.
-    if (const eng::TypeInfo* watcher = eng::TypeRegistry::instance().find("ShowADManager"))
-        if (!gameObject().getComponent(*watcher)) gameObject().addComponent(*watcher);
+    // The button watcher belongs to the same object.
+    if (!gameObject().getComponent<ShowADManager>()) gameObject().addComponent<ShowADManager>();
 }
 
 void TaviADManager::ShowTestNative() { ShowAD("ShowTestNative"); }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/singleton.h"
 #include "ads/tavi_kuo_zhan.h"
 #include "engine/core/engine.h"
 
@@ -17,12 +18,7 @@ TaviRewardManager* TaviRewardManager::live() {
 }
 
 void TaviRewardManager::onCreate() {
-    if (TaviRewardManager* current = live(); current && current != this) {
-        eng::destroy(gameObject());
-        return;
-    }
-    instance = eng::Ref<TaviRewardManager>(this);
-    eng::keepOnLoad(gameObject());
+    if (ads::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
 }
 
 void TaviRewardManager::Reset() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/tavi_ad_manager.h"
+#include "ads/watcher/show_ad_manager.h"
 #include "engine/core/engine.h"
 #include "platform/host/host.h"
 #include "platform/host/host_simulator.h"
@@ -185,21 +186,34 @@ TEST_F(Bridge, ALaterBridgeDestroysItsOwnObjectAndOneComesBackAfterTheFirstIsGon
     EXPECT_EQ(engine.world().findAll("Tavi_ADManager").size(), 1u);
 }
 
-TEST(BridgeEditor, AttachingTheBridgeLogsAndPairsItWithTheButtonWatcher) {
-    eng::EngineOptions options;
-    options.mode = eng::World::Mode::Edit;
-    eng::Engine engine(std::move(options));
-    eng::ConsoleCapture log(engine.console());
-    engine.scenes().createScene("Edit");
-    eng::GameObject& object = eng::createObject("Object");
-    TaviADManager& bridge = object.addComponent<TaviADManager>();
-    const eng::TypeInfo* watcher = eng::TypeRegistry::instance().find("ShowADManager");
-    // The watcher is another component type; once it exists it is attached alongside.
-    const std::size_t components = watcher ? 2 : 1;
-    EXPECT_EQ(object.components().size(), components);
-    EXPECT_EQ(log.texts().front(), "广告管理器已就绪");
-    engine.resetComponent(bridge);
-    EXPECT_EQ(object.components().size(), components) << "never a second watcher";
+TEST(BridgeEditor, AttachingEitherHalfSetsUpTheBridgeAndTheWatcherTogether) {
+    struct Case {
+        const char* first;
+        std::vector<std::string> logs;
+    };
+    const Case cases[] = {
+        {"TaviADManager", {"广告管理器已就绪", "按钮检测器已就绪"}},
+        {"ShowADManager", {"按钮检测器已就绪", "广告管理器已就绪"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        eng::EngineOptions options;
+        options.mode = eng::World::Mode::Edit;
+        eng::Engine engine(std::move(options));
+        eng::ConsoleCapture log(engine.console());
+        engine.scenes().createScene("Edit");
+        eng::GameObject& object = eng::createObject("Object");
+        object.transform().setPosition({3.0f, 4.0f, 5.0f});
+        eng::Component& attached = object.addComponent(*eng::TypeRegistry::instance().find(c.first));
+        EXPECT_EQ(object.components().size(), 2u);
+        EXPECT_NE(object.getComponent<TaviADManager>(), nullptr);
+        EXPECT_NE(object.getComponent<ShowADManager>(), nullptr);
+        EXPECT_EQ(object.name(), "Tavi_ADManager");
+        EXPECT_EQ(object.transform().position(), glm::vec3(0.0f));
+        EXPECT_EQ(log.texts(), c.logs);
+        engine.resetComponent(attached);
+        EXPECT_EQ(object.components().size(), 2u) << "never a second of either";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/menus/front_end_menus.h"
 #include "game/menus/road_names.h"
 #include "game/progress/catalogue.h"
+#include "tools/scene_builder/ad_watch_objects.h"
 #include "tools/scene_builder/altfront_menus.h"
 #include "tools/scene_builder/overlay_canvas_objects.h"
 #include "tools/scene_builder/overlay_tools_objects.h"
@@ -31,6 +32,7 @@ void buildStartupScene() {
     eng::scenes().createScene("Startup");
     makeOverlayCanvasObjects();
     addOverlayMusicManager();
+    makeAdWatchObjects();
 }
 
 void buildMainMenuScene() {
