@@ -40,12 +40,15 @@ def element(id, name=None, parent=None, active=True, tag=None):
     obj(id, name, parent=parent, active=active, tag=tag, components=[{"type": "RectTransform"}])
 
 
-def button(id, name, parent, target, type, operation, argument=None, active=True):
+def button(id, name, parent, target, type, operation, argument=None, active=True, interactable=True):
     call = {"target": target, "type": type, "operation": operation}
     if argument is not None:
         call["argument"] = argument
+    fields = {"onClick": [call]}
+    if not interactable:
+        fields["interactable"] = False
     obj(id, name, parent=parent, active=active, components=[
-        {"type": "RectTransform"}, {"type": "Image"}, {"type": "Button", "fields": {"onClick": [call]}}])
+        {"type": "RectTransform"}, {"type": "Image"}, {"type": "Button", "fields": fields}])
 
 
 def canvas(id="canvas"):
@@ -129,9 +132,10 @@ button("showForest", "ShowForest", "canvas", "forest", "levelSelectionScript", "
 element("loading", "LoadingScreen", parent="canvas")
 # The forest panel starts hidden; the screen's start shows it.
 element("forestPanel", "ForestPanel", parent="canvas", active=False)
+# Level 2's button is configured not interactable: an unlocked count above it leaves it so.
 for i in range(forest):
     button(f"forestLevel{i + 1}", f"ForestLevel{i + 1}", "forestPanel", "forest", "levelSelectionScript",
-           "forestLevelClicked", i)
+           "forestLevelClicked", i, interactable=i != 1)
     element(f"forestLock{i + 1}", f"ForestLock{i + 1}", parent=f"forestLevel{i + 1}", active=False)
 button("play", "Play", "forestPanel", "forest", "levelSelectionScript", "playuttonlicked")
 button("unlockAll", "UnlockAll", "forestPanel", "forest", "levelSelectionScript", "UnlockAll")
@@ -183,7 +187,8 @@ write("EmptyCarousel")
 
 
 # ---- the driving scenes ------------------------------------------------------------------
-def driving(name):
+# tips_shown: how the scene configures the tips panel; the menus' start leaves it so.
+def driving(name, tips_shown):
     begin_scene()
     # A sound manager, so that a sound these menus must not make would show.
     sound()
@@ -191,7 +196,7 @@ def driving(name):
         "tipsPanel": "tips", "pausePanel": "pause", "loadingScreen": "loading"}}])
     obj("game", "Game", components=[{"type": "GamePlayManager"}, {"type": "TimeCounter"}])
     canvas()
-    element("tips", "Tips", parent="canvas")
+    element("tips", "Tips", parent="canvas", active=tips_shown)
     button("closeTips", "CloseTips", "tips", "gui", "GUIManager", "HideTipsPanel")
     button("pauseButton", "PauseButton", "canvas", "gui", "GUIManager", "ShowPausePanel")
     element("pause", "Pause", parent="canvas")
@@ -203,8 +208,8 @@ def driving(name):
     write(name)
 
 
-driving("DorvCity 4")
-driving("DorvCity")
+driving("DorvCity 4", True)
+driving("DorvCity", False)
 
 # Where the in-level menus lead: the game's own front end.
 for name in ["Pelorin_MainMenu", "Pelorin_LevelSelection"]:
