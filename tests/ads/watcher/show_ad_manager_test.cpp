@@ -101,6 +101,19 @@ TEST_F(Watcher, ARefreshRowClickLogsAndListensToNewControlsOneScaledSecondLater)
     EXPECT_EQ(late.onClick().listenerCount(), 1u);
 }
 
+TEST_F(Watcher, TheRefreshRowActsAfterRowsZeroToFourAndAlsoForANameThatEndsTheClickEarly) {
+    using Line = eng::ConsoleCapture::Line;
+    using enum ADType;
+    list("Quiet", {更新列表的按钮, 测试插屏的按钮, 不接广告的按钮});
+    list("Play", {更新列表的按钮, 游戏操作的按钮});
+    log.clear();
+    ShowADManager::ClickEvent("Quiet");
+    EXPECT_EQ(log.lines(), (std::vector<Line>{{"host", "ShowTestChaPing()"}, {"log", "更新列表"}}));
+    log.clear();
+    ShowADManager::ClickEvent("Play");
+    EXPECT_EQ(log.lines(), (std::vector<Line>{{"log", "更新列表"}, {"host", "ShowADOnPlay()"}}));
+}
+
 TEST_F(Watcher, EachChordFilesTheClickedNameInItsOwnRowOnlyAndTheRemovalComesLast) {
     using enum ADType;
     struct Case {
