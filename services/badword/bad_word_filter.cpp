@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ads/singleton.h"
 #include "ads/tavi_kuo_zhan.h"
 #include "engine/core/engine.h"
 #include "services/badword/word_list.h"
@@ -25,8 +26,8 @@ BadWordTest* BadWordTest::live() {
 }
 
 void BadWordTest::onCreate() {
-    if (BadWordTest* current = live(); current && current != this) eng::destroy(gameObject());
-    else instance = eng::Ref<BadWordTest>(this);
+    // Kept either way: a duplicate's object is already on its way out.
+    ads::takeSingleton(instance, *this);
     eng::keepOnLoad(gameObject());
 }
 

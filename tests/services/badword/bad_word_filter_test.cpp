@@ -120,9 +120,11 @@ TEST(FilterEditor, AttachingOrResettingTheFilterNamesAndZeroesIt) {
     eng::GameObject& object = eng::createObject("Words");
     object.transform().setPosition({1, 2, 3});
     object.transform().setLocalScale({2, 2, 2});
+    object.transform().setEulerAngles({0, 90, 0});
     BadWordTest& filter = object.addComponent<BadWordTest>();
     EXPECT_EQ(object.name(), "BadWordTestManager");
     EXPECT_EQ(object.transform().position(), glm::vec3(0.0f));
+    EXPECT_NEAR(glm::length(object.transform().eulerAngles()), 0.0f, 1e-3f);
     EXPECT_EQ(object.transform().localScale(), glm::vec3(1.0f));
     engine.resetComponent(filter);
     EXPECT_EQ(log.texts(), (Lines{"敏感词检测器已就绪", "敏感词检测器已就绪"}));
