@@ -41,7 +41,7 @@ private:
     bool failureRun_ = false;  // the failure steps run on the first frame below zero only
     // The truck's several "Player" colliders each stay in the marker in one physics step: the
     // completion runs for the first that finds the image full, not once per collider (which
-    // would unlock two levels at once and play the jingle again).
+    // would play the jingle again and, for a level started past the locks, unlock two levels).
     bool completed_ = false;
 };
 

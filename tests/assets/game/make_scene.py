@@ -45,12 +45,16 @@ def button(id, name, parent, target, type, operation, argument=None, active=True
         {"type": "RectTransform"}, {"type": "Image"}, {"type": "Button", "fields": {"onClick": [call]}}])
 
 
-def sound_and_ads(with_second_manager=False):
+def sound_and_ads(source_volume=None):
+    """source_volume: the sources' volume before any sound, to show that every sound plays at 1."""
+    source = {"type": "AudioSource"}
+    if source_volume is not None:
+        source["fields"] = {"volume": source_volume}
     obj("sound", "Sound", components=[{"type": "SoundManager", "fields": {
         "button": "button", "MainMenu": "MainMenu", "GamePlay": "GamePlay", "LevelComplete": "LevelComplete",
         "LevelFail": "LevelFail", "soundSource": "soundSource", "musicSource": "musicSource"}}])
-    obj("soundSource", "SoundSource", parent="sound", components=[{"type": "AudioSource"}])
-    obj("musicSource", "MusicSource", parent="sound", components=[{"type": "AudioSource"}])
+    obj("soundSource", "SoundSource", parent="sound", components=[source])
+    obj("musicSource", "MusicSource", parent="sound", components=[source])
     obj("adManager", "Tavi_ADManager", components=[{"type": "TaviADManager"}])
     obj("ads", "AdsManager", components=[{"type": "AdsManager"}])
 
@@ -94,7 +98,7 @@ write("Pelorin_LevelSelection")
 
 # ---- the gameplay scene -----------------------------------------------------------------
 begin_scene()
-sound_and_ads()
+sound_and_ads(source_volume=0.25)
 # A second manager, off at first: enabling it makes it the one that plays.
 obj("sound2", "Sound2", components=[{"type": "SoundManager", "enabled": False, "fields": {
     "button": "button", "MainMenu": "MainMenu", "GamePlay": "GamePlay", "LevelComplete": "LevelComplete",
