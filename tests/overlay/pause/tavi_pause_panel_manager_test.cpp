@@ -1,13 +1,17 @@
 // The tip manager as a singleton and its promotional images: one manager survives, a later
 // one removes itself, a destroyed one clears the instance and leaves a pending callback alone,
 // and only a manager with its cross-scene switch on survives scene loads;
-// the image is drawn uniformly from the configured ones, none when there are none.
+// the image is drawn uniformly from the configured ones, none when there are none, and a
+// confirmed tip puts the drawn one (or none) on the pause panel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/ui/image.h"
 #include "overlay/pause/tavi_pause_panel_manager.h"
 
 namespace {
@@ -63,6 +67,37 @@ TEST(PausePanelManager, PicksEveryPromotionalImageAboutEquallyAndNoneFromAnEmpty
     }
     ASSERT_EQ(drawn.size(), 3u);
     for (const auto& [image, count] : drawn) EXPECT_NEAR(count, kDraws / 3, kDraws / 15) << image;
+}
+
+TEST(PausePanelManager, AConfirmedTipShowsADrawnImageOrNoneOnThePausePanel) {
+    eng::EngineOptions options;
+    options.assets = std::filesystem::path(TRUCK_SOURCE_DIR) / "tests" / "assets" / "overlay";
+    options.seed = 3;
+    eng::Engine engine(std::move(options));
+    ASSERT_TRUE(engine.scenes().loadNow("OverlayTips"));
+    engine.frame(0.1);
+    Manager* manager = Manager::live();
+    ASSERT_NE(manager, nullptr);
+    const eng::Image& picture = *manager->PausePanel->getComponent<eng::Image>();
+    // Each round: the tip, "好的", then "继续游戏" once the button takes the press.
+    auto confirmAndContinue = [&] {
+        manager->ShowTip("看广告");
+        manager->TipConfirm();
+        EXPECT_TRUE(manager->PausePanel->activeInHierarchy());
+        const std::string shown = picture.sprite();
+        manager->ContinueGame();
+        return shown;
+    };
+
+    const std::set<std::string> configured(manager->宣传图.begin(), manager->宣传图.end());
+    ASSERT_FALSE(configured.empty());
+    std::set<std::string> shown;
+    for (int i = 0; i < 30; ++i) shown.insert(confirmAndContinue());
+    EXPECT_EQ(shown, configured);
+
+    // With none configured, the picture of the last pause does not stay.
+    manager->宣传图.clear();
+    EXPECT_EQ(confirmAndContinue(), "");
 }
 
 }  // namespace
