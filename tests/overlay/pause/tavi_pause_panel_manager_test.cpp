@@ -2,15 +2,20 @@
 // one removes itself, a destroyed one clears the instance and leaves a pending callback alone,
 // and only a manager with its cross-scene switch on survives scene loads;
 // the image is drawn uniformly from the configured ones, none when there are none, and a
-// confirmed tip puts the drawn one (or none) on the pause panel.
+// confirmed tip puts the drawn one (or none) on the pause panel; a callback target without a
+// name gets its message and its (empty) name back like any other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/log/console.h"
+#include "engine/probe/probes.h"
 #include "engine/ui/image.h"
 #include "overlay/pause/tavi_pause_panel_manager.h"
 
@@ -98,6 +103,31 @@ TEST(PausePanelManager, AConfirmedTipShowsADrawnImageOrNoneOnThePausePanel) {
     // With none configured, the picture of the last pause does not stay.
     manager->宣传图.clear();
     EXPECT_EQ(confirmAndContinue(), "");
+}
+
+TEST(PausePanelManager, ATargetWithoutANameGetsItsMessageAndItsNameBack) {
+    eng::EngineOptions options;
+    options.assets = std::filesystem::path(TRUCK_SOURCE_DIR) / "tests" / "assets" / "overlay";
+    eng::Engine engine(std::move(options));
+    ASSERT_TRUE(engine.scenes().loadNow("OverlayTips"));
+    engine.frame(0.1);
+    Manager* manager = Manager::live();
+    ASSERT_NE(manager, nullptr);
+    eng::GameObject& target = eng::createObject("");
+    target.addComponent<eng::HookProbe>().frameLines = 0;
+    engine.frame(0.1);
+    eng::ConsoleCapture log(engine.console());
+
+    manager->ShowTip(target, "Say", "hi", "看完领奖励");
+    EXPECT_EQ(target.name(), "_RUQO");
+    manager->TipConfirm();
+    manager->ContinueGame();
+    engine.frame(0.2);
+    const std::vector<std::string> lines = log.texts();
+    for (const char* line : {"_RUQO says hi", "CallBack：Sayhi"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << "no line " << line;
+    EXPECT_EQ(target.name(), "");
+    EXPECT_FALSE(Manager::TargetName.get());
 }
 
 }  // namespace
