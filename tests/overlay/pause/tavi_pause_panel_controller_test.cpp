@@ -2,21 +2,17 @@
 // on and shown again takes the press 2 real seconds after the second showing, not the first.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "overlay/pause/tavi_pause_panel_manager.h"
+#include "overlay/pause/tips_scene.h"
 
 namespace {
 
 TEST(PausePanelController, ADelayEndsWithItsShowing) {
-    eng::EngineOptions options;
-    options.assets = std::filesystem::path(TRUCK_SOURCE_DIR) / "tests" / "assets" / "overlay";
-    eng::Engine engine(std::move(options));
-    ASSERT_TRUE(engine.scenes().loadNow("OverlayTips"));
-    engine.frame(0.1);
-    Tavi_PausePanelManager* manager = Tavi_PausePanelManager::live();
+    const support::TipsScene scene;
+    eng::Engine& engine = *scene.engine;
+    Tavi_PausePanelManager* manager = scene.manager;
     ASSERT_NE(manager, nullptr);
     eng::GameObject& panel = *manager->PausePanel;
     const eng::Button& button = *panel.getComponentInChildren<eng::Button>(true);

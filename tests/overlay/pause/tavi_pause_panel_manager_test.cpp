@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +17,7 @@
 #include "engine/probe/probes.h"
 #include "engine/ui/image.h"
 #include "overlay/pause/tavi_pause_panel_manager.h"
+#include "overlay/pause/tips_scene.h"
 
 namespace {
 
@@ -75,16 +75,11 @@ TEST(PausePanelManager, PicksEveryPromotionalImageAboutEquallyAndNoneFromAnEmpty
 }
 
 TEST(PausePanelManager, AConfirmedTipShowsADrawnImageOrNoneOnThePausePanel) {
-    eng::EngineOptions options;
-    options.assets = std::filesystem::path(TRUCK_SOURCE_DIR) / "tests" / "assets" / "overlay";
-    options.seed = 3;
-    eng::Engine engine(std::move(options));
-    ASSERT_TRUE(engine.scenes().loadNow("OverlayTips"));
-    engine.frame(0.1);
-    Manager* manager = Manager::live();
+    const support::TipsScene scene(3);
+    Manager* manager = scene.manager;
     ASSERT_NE(manager, nullptr);
     const eng::Image& picture = *manager->PausePanel->getComponent<eng::Image>();
-    // Each round: the tip, "好的", then "继续游戏" once the button takes the press.
+    // Each round: the tip, its "好的", then the handler of "继续游戏".
     auto confirmAndContinue = [&] {
         manager->ShowTip("看广告");
         manager->TipConfirm();
@@ -106,12 +101,9 @@ TEST(PausePanelManager, AConfirmedTipShowsADrawnImageOrNoneOnThePausePanel) {
 }
 
 TEST(PausePanelManager, ATargetWithoutANameGetsItsMessageAndItsNameBack) {
-    eng::EngineOptions options;
-    options.assets = std::filesystem::path(TRUCK_SOURCE_DIR) / "tests" / "assets" / "overlay";
-    eng::Engine engine(std::move(options));
-    ASSERT_TRUE(engine.scenes().loadNow("OverlayTips"));
-    engine.frame(0.1);
-    Manager* manager = Manager::live();
+    const support::TipsScene scene;
+    eng::Engine& engine = *scene.engine;
+    Manager* manager = scene.manager;
     ASSERT_NE(manager, nullptr);
     eng::GameObject& target = eng::createObject("");
     target.addComponent<eng::HookProbe>().frameLines = 0;
