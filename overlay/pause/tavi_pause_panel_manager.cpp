@@ -111,7 +111,7 @@ void Manager::ShowTip(eng::GameObject& target, const std::string& _method, const
     eng::log(name + "(" + name + "_RUQO)的 " + _method + " 方法调用了弹窗.\n值为：" + _value + " ,提示信息为： " + info);
     // One slot: an earlier target that is still waiting gets its own name back instead of
     // keeping the tag for good.
-    if (eng::GameObject* earlier = TargetName.get().get(); earlier && callbackPending()) earlier->setName(preTargetName);
+    if (eng::GameObject* earlier = TargetName.get().get()) earlier->setName(preTargetName);
     preTargetName = target.name();
     TargetName = eng::Ref<eng::GameObject>(&target);
     target.setName(target.name() + std::string(Tavi_TYPE));
@@ -143,7 +143,7 @@ void Manager::TipConfirm() {
 }
 
 void Manager::ContinueGame() {
-    if (callbackPending()) invoke("CallBack", kCallBackDelay);
+    if (deliveryPending()) invoke("CallBack", kCallBackDelay);
     PausePanel->setActive(false);
     eng::time().setTimeScale(m_TimeScale);
 }
@@ -151,7 +151,7 @@ void Manager::ContinueGame() {
 void Manager::CallBack() {
     eng::time().setTimeScale(m_TimeScale);
     eng::log("CallBack");
-    if (!callbackPending()) return;
+    if (!deliveryPending()) return;
     // By the tagged name, as a host would address it: a target switched off, renamed or gone
     // in the meantime gets nothing.
     if (eng::GameObject* receiver = eng::findObject(*preTargetName + std::string(Tavi_TYPE)))

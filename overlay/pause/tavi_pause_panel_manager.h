@@ -57,6 +57,9 @@ public:
     // The surviving manager, unless it is destroyed or on its way out.
     static Tavi_PausePanelManager* live();
     static bool callbackPending() { return !preTargetName->empty(); }
+    // Whether a callback waits for delivery: its target is set, or it was set and is gone since
+    // (delivery then frees the slot). A target without a name still gets its message.
+    static bool deliveryPending() { return TargetName.get() || callbackPending(); }
 
     void onCreate() override;
     void onStart() override;
