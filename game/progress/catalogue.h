@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace game {
@@ -51,7 +52,9 @@ inline constexpr std::string_view DorvCity = "DorvCity";
 // "TotalLevelUnlocked" after completing the level with index `level`: one more level unlocks
 // when the completed level is the highest unlocked one or beyond it, never above ten.
 constexpr std::int32_t unlockedAfterCompletion(std::int32_t totalUnlocked, std::int32_t level) {
-    return totalUnlocked <= level + 1 && totalUnlocked <= kLevelCount - 1 ? totalUnlocked + 1 : totalUnlocked;
+    // In 64 bits: the stored values may be anything a store file holds.
+    return std::int64_t{totalUnlocked} <= std::int64_t{level} + 1 && totalUnlocked <= kLevelCount - 1 ? totalUnlocked + 1
+                                                                                                    : totalUnlocked;
 }
 
 // The rewarded unlock counts from the last level chosen: the chosen index always moves on by
@@ -60,8 +63,11 @@ struct RewardedUnlock {
     std::int32_t currentLevel;
     std::int32_t totalUnlocked;
 };
+// Both counts stop at the largest stored value instead of overflowing.
 constexpr RewardedUnlock rewardedUnlock(std::int32_t currentLevel, std::int32_t totalUnlocked) {
-    return {currentLevel + 1, currentLevel + 1 <= kLevelCount - 1 ? totalUnlocked + 1 : totalUnlocked};
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t next = currentLevel < top ? currentLevel + 1 : top;
+    return {next, next <= kLevelCount - 1 && totalUnlocked < top ? totalUnlocked + 1 : totalUnlocked};
 }
 
 // Screens show a level locked when its index is at or above the unlocked count.

@@ -19,6 +19,7 @@ TEST(UnlockRule, CompletionUnlocksOneMoreFromTheHighestAndNeverPastTen) {
         {2, 6, 3},   // a level past the locks unlocks the next in order, not up to it
         {5, 4, 6}, {3, 4, 4}, {7, 4, 7},
         {15, 9, 15}, // above ten stays as it is
+        {3, 2147483647, 4}, // a level index edited into the store to the top
     };
     for (const Case& c : cases)
         EXPECT_EQ(game::unlockedAfterCompletion(c.total, c.level), c.after) << "T=" << c.total << " L=" << c.level;
@@ -33,6 +34,8 @@ TEST(UnlockRule, RewardedUnlockCountsFromTheLastChosenLevel) {
         {9, 10, 10, 10}, // the last level: the index moves past the levels, the count stays
         {0, 10, 1, 11},  // no cap on the count
         {0, 1, 1, 2},
+        {2147483647, 3, 2147483647, 3}, // values edited into the store stop at the top
+        {0, 2147483647, 1, 2147483647},
     };
     for (const Case& c : cases) {
         const auto r = game::rewardedUnlock(c.current, c.total);
