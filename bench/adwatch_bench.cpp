@@ -86,12 +86,8 @@ void printRatio(const bench::RatioReporter& reporter, const char* objects) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nthe button watcher's scan after a scene change, against enumerating the same controls:\n");
-    printRatio(reporter, "10000");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\nthe button watcher's scan after a scene change, against enumerating the same controls:\n");
+        printRatio(reporter, "10000");
+    });
 }

@@ -65,19 +65,15 @@ BENCHMARK(Baseline)->Arg(20)->Arg(1000)->Arg(10000)->Arg(100000);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nHaveBadWord against the direct scan, shipped word list, text without a blocked word:\n");
-    for (const char* n : {"20", "1000", "10000", "100000"}) {
-        const double filter = reporter.time(std::string("HaveBadWord/") + n);
-        const double direct = reporter.time(std::string("Baseline/") + n);
-        if (filter < 0.0 || direct <= 0.0) continue;
-        const bool longText = std::string_view(n).size() >= 5;
-        std::printf("%6s characters: filter %10.0f ns  direct %10.0f ns  ratio %5.2f%s\n", n, filter, direct, filter / direct,
-                    longText ? (filter / direct <= kTarget ? "  (target <= 1.1: met)" : "  (target <= 1.1: MISSED)") : "");
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\nHaveBadWord against the direct scan, shipped word list, text without a blocked word:\n");
+        for (const char* n : {"20", "1000", "10000", "100000"}) {
+            const double filter = reporter.time(std::string("HaveBadWord/") + n);
+            const double direct = reporter.time(std::string("Baseline/") + n);
+            if (filter < 0.0 || direct <= 0.0) continue;
+            const bool longText = std::string_view(n).size() >= 5;
+            std::printf("%6s characters: filter %10.0f ns  direct %10.0f ns  ratio %5.2f%s\n", n, filter, direct, filter / direct,
+                        longText ? (filter / direct <= kTarget ? "  (target <= 1.1: met)" : "  (target <= 1.1: MISSED)") : "");
+        }
+    });
 }

@@ -232,17 +232,13 @@ void printPaired(const bench::RatioReporter& reporter, const char* what, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nframe of %zu empty frame hooks, engine against plain virtual calls:\n", kHooks);
-    printRatio(reporter, "one per object, plain spread", "BM_Engine_OnePerObject", "BM_Plain_OnePerObject/spread:1");
-    printRatio(reporter, "one per object, plain packed", "BM_Engine_OnePerObject", "BM_Plain_OnePerObject/spread:0");
-    printPaired(reporter, "one per object, plain spread", "BM_Paired_OnePerObject");
-    printRatio(reporter, "mix, plain spread", "BM_Engine_Mix", "BM_Plain_Mix/spread:1");
-    printRatio(reporter, "mix, plain packed", "BM_Engine_Mix", "BM_Plain_Mix/spread:0");
-    printPaired(reporter, "mix, plain spread", "BM_Paired_Mix");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\nframe of %zu empty frame hooks, engine against plain virtual calls:\n", kHooks);
+        printRatio(reporter, "one per object, plain spread", "BM_Engine_OnePerObject", "BM_Plain_OnePerObject/spread:1");
+        printRatio(reporter, "one per object, plain packed", "BM_Engine_OnePerObject", "BM_Plain_OnePerObject/spread:0");
+        printPaired(reporter, "one per object, plain spread", "BM_Paired_OnePerObject");
+        printRatio(reporter, "mix, plain spread", "BM_Engine_Mix", "BM_Plain_Mix/spread:1");
+        printRatio(reporter, "mix, plain packed", "BM_Engine_Mix", "BM_Plain_Mix/spread:0");
+        printPaired(reporter, "mix, plain spread", "BM_Paired_Mix");
+    });
 }

@@ -138,15 +138,11 @@ void printRatio(const bench::RatioReporter& reporter, const char* what, const st
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nmessage Ping(text) in a scene of %zu objects, engine against a direct call:\n", kObjects);
-    printRatio(reporter, "by name, short argument", "BM_SendMessageByName/long_arg:0", "BM_Direct/long_arg:0");
-    printRatio(reporter, "by name, long argument", "BM_SendMessageByName/long_arg:1", "BM_Direct/long_arg:1");
-    printRatio(reporter, "to the object, short argument", "BM_SendMessageToObject/long_arg:0", "BM_Direct/long_arg:0");
-    printRatio(reporter, "to the object, long argument", "BM_SendMessageToObject/long_arg:1", "BM_Direct/long_arg:1");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\nmessage Ping(text) in a scene of %zu objects, engine against a direct call:\n", kObjects);
+        printRatio(reporter, "by name, short argument", "BM_SendMessageByName/long_arg:0", "BM_Direct/long_arg:0");
+        printRatio(reporter, "by name, long argument", "BM_SendMessageByName/long_arg:1", "BM_Direct/long_arg:1");
+        printRatio(reporter, "to the object, short argument", "BM_SendMessageToObject/long_arg:0", "BM_Direct/long_arg:0");
+        printRatio(reporter, "to the object, long argument", "BM_SendMessageToObject/long_arg:1", "BM_Direct/long_arg:1");
+    });
 }

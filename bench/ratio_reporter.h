@@ -63,4 +63,17 @@ private:
     std::map<std::string, double> medianRatio_;
 };
 
+// A benchmark program's main: runs the benchmarks the command line selects, then lets `report`
+// print its ratios from the same run.
+template <class Report>
+int runAndReport(int argc, char** argv, Report report) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    report(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace bench
