@@ -1,5 +1,9 @@
 #include "overlay/music/tavi_bgm_manager.h"
 
+#include <string>
+#include <vector>
+
+#include "ads/singleton.h"
 #include "engine/core/engine.h"
 
 ENG_REGISTER(Tavi_BgmManager);
@@ -8,7 +12,12 @@ void Tavi_BgmManager::reflect(eng::TypeBuilder<Tavi_BgmManager>& t) {
     t.field("_aud", &Tavi_BgmManager::_aud)
         .field("_backGroundMusic", &Tavi_BgmManager::_backGroundMusic)
         .op("BGM_Play", &Tavi_BgmManager::BGM_Play)
-        .op("BGM_Stop", &Tavi_BgmManager::BGM_Stop);
+        .op("BGM_Stop", &Tavi_BgmManager::BGM_Stop)
+        .lint([](const Tavi_BgmManager& m) {
+            // The creation hook takes the object's own source, whatever _aud names.
+            if (m.gameObject().getComponent<eng::AudioSource>()) return std::vector<std::string>{};
+            return std::vector<std::string>{"its object has no AudioSource"};
+        });
 }
 
 Tavi_BgmManager* Tavi_BgmManager::live() {
@@ -20,12 +29,7 @@ void Tavi_BgmManager::onCreate() {
     _aud = gameObject().getComponent<eng::AudioSource>();
     BGM_ON->subscribe(*this, &Tavi_BgmManager::BGM_Play);
     BGM_OFF->subscribe(*this, &Tavi_BgmManager::BGM_Stop);
-    if (Tavi_BgmManager* current = live(); current && current != this) {
-        eng::destroy(gameObject());
-        return;
-    }
-    instance = eng::Ref<Tavi_BgmManager>(this);
-    eng::keepOnLoad(gameObject());
+    if (ads::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
 }
 
 void Tavi_BgmManager::onStart() {

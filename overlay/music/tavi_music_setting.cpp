@@ -1,6 +1,7 @@
 #include "overlay/music/tavi_music_setting.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "overlay/music/tavi_bgm_manager.h"
@@ -11,7 +12,13 @@ void Tavi_MusicSetting::reflect(eng::TypeBuilder<Tavi_MusicSetting>& t) {
     t.field("_BGMController", &Tavi_MusicSetting::_BGMController)
         .field("_volumeValue", &Tavi_MusicSetting::_volumeValue)
         .field("_volumeSlider", &Tavi_MusicSetting::_volumeSlider)
-        .op("BGM_Volume_Setting", &Tavi_MusicSetting::BGM_Volume_Setting);
+        .op("BGM_Volume_Setting", &Tavi_MusicSetting::BGM_Volume_Setting)
+        .lint([](const Tavi_MusicSetting& s) {
+            std::vector<std::string> faults;
+            if (!s._BGMController) faults.emplace_back("_BGMController is not set");
+            if (!s._volumeSlider) faults.emplace_back("_volumeSlider is not set");
+            return faults;
+        });
 }
 
 void Tavi_MusicSetting::onStart() {

@@ -1,5 +1,8 @@
 #include "overlay/popout/native_test_manager.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 
 ENG_REGISTER(NativeTestManager);
@@ -16,7 +19,13 @@ void NativeTestManager::reflect(eng::TypeBuilder<NativeTestManager>& t) {
         .op("OpenPanel", &NativeTestManager::OpenPanelWith)
         .staticOp("ShowTestNative", +[] { ShowTestNative(); })
         .staticOp("ShowTestNative", +[](std::string info) { ShowTestNative(info); })
-        .staticOp("CloseLivePanel", &NativeTestManager::CloseLivePanel);
+        .staticOp("CloseLivePanel", &NativeTestManager::CloseLivePanel)
+        .lint([](const NativeTestManager& m) {
+            std::vector<std::string> faults;
+            if (!m._rect) faults.emplace_back("_rect is not set");
+            if (!m._infoText) faults.emplace_back("_infoText is not set");
+            return faults;
+        });
 }
 
 NativeTestManager* NativeTestManager::live() {

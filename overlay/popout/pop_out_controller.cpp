@@ -1,5 +1,8 @@
 #include "overlay/popout/pop_out_controller.h"
 
+#include <string>
+#include <vector>
+
 ENG_REGISTER(PopOutController);
 
 void PopOutController::reflect(eng::TypeBuilder<PopOutController>& t) {
@@ -9,7 +12,14 @@ void PopOutController::reflect(eng::TypeBuilder<PopOutController>& t) {
         .field("_closeStr", &PopOutController::_closeStr)
         .field("_image", &PopOutController::_image)
         .op("OpenPanel", static_cast<void (PopOutController::*)()>(&PopOutController::OpenPanel))
-        .op("OpenPanel", &PopOutController::OpenPanelWith);
+        .op("OpenPanel", &PopOutController::OpenPanelWith)
+        .lint([](const PopOutController& p) {
+            std::vector<std::string> faults;
+            // The start hook resizes the object's own rectangle.
+            if (!p.gameObject().getComponent<eng::RectTransform>()) faults.emplace_back("its object has no RectTransform");
+            if (!p.Btn_text) faults.emplace_back("Btn_text is not set");
+            return faults;
+        });
 }
 
 void PopOutController::onStart() {

@@ -1,11 +1,18 @@
 #include "overlay/video_icon/play_video_icon.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 
 ENG_REGISTER(PlayVideoIcon);
 
 void PlayVideoIcon::reflect(eng::TypeBuilder<PlayVideoIcon>& t) {
-    t.field("_chi", &PlayVideoIcon::_chi).staticOp("ShowVideoIcon", &PlayVideoIcon::ShowVideoIcon);
+    t.field("_chi", &PlayVideoIcon::_chi)
+        .staticOp("ShowVideoIcon", &PlayVideoIcon::ShowVideoIcon)
+        .lint([](const PlayVideoIcon& p) {
+            return p._chi ? std::vector<std::string>{} : std::vector<std::string>{"_chi is not set"};
+        });
 }
 
 void PlayVideoIcon::ShowVideoIcon(bool type) {

@@ -1,5 +1,6 @@
 // The overlay music manager: one survives, every live one is on both lists and a destroyed one
-// leaves them; the editor prepares its object and source.
+// leaves them; its own clip replaces the source's only when one is set; the editor prepares its
+// object and source.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -30,6 +31,29 @@ TEST(BgmManager, ALaterManagerLeavesBothListsWhenItIsGone) {
     EXPECT_EQ(Tavi_BgmManager::live(), nullptr) << "a destroyed instance counts as absent";
     EXPECT_TRUE(Tavi_BgmManager::BGM_ON->empty());
     EXPECT_TRUE(Tavi_BgmManager::BGM_OFF->empty());
+}
+
+TEST(BgmManager, ItsOwnClipReplacesTheSourcesOnlyWhenSet) {
+    struct Case {
+        const char* music;  // _backGroundMusic; empty: none
+        const char* plays;
+    };
+    const Case cases[] = {{"", "MainMenu"}, {"Tavi_BGM", "Tavi_BGM"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.music);
+        eng::Engine engine(support::overlayToolsAssets());
+        engine.scenes().createScene("Music");
+        eng::GameObject& object = eng::createObject("Tavi_BGM Manager");
+        object.setActive(false);  // configured before its creation hook, as a scene file would
+        object.addComponent<eng::AudioSource>().setClip(&eng::audioClips().load("MainMenu"));
+        auto& manager = object.addComponent<Tavi_BgmManager>();
+        if (*c.music) manager._backGroundMusic = &eng::audioClips().load(c.music);
+        object.setActive(true);
+        engine.frame(kFrame);
+        const eng::AudioClip* playing = object.getComponent<eng::AudioSource>()->playingClip();
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->name(), c.plays);
+    }
 }
 
 TEST(BgmEditor, AttachingPreparesTheObjectAndItsSource) {

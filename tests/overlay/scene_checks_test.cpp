@@ -1,0 +1,44 @@
+// `truckgame check` finds the references the overlay's music, pop-out panels and play-video icon
+// would trip over at play.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/scene/scene_file.h"
+
+namespace {
+
+std::vector<std::string> faultsOf(const char* objects) {
+    eng::Engine engine;
+    const auto doc = nlohmann::json::parse(std::string(R"({"objects": [{"id": "x", "components": [{"type": "Text"}]}, )") +
+                                           objects + "]}");
+    return eng::lintObjects(eng::stageObjects(engine.world(), doc, "S.json"), "S.json");
+}
+
+TEST(OverlaySceneChecks, EachComponentNamesWhatItsSceneLacks) {
+    struct Case {
+        const char* objects;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {R"({"id": "m", "components": [{"type": "Tavi_BgmManager"}]})",
+         {"S.json: object \"m\": Tavi_BgmManager: its object has no AudioSource"}},
+        {R"({"id": "m", "components": [{"type": "AudioSource"}, {"type": "Tavi_BgmManager"}]})", {}},
+        {R"({"id": "s", "components": [{"type": "Tavi_MusicSetting", "fields": {"_volumeValue": "x"}}]})",
+         {"S.json: object \"s\": Tavi_MusicSetting: _BGMController is not set",
+          "S.json: object \"s\": Tavi_MusicSetting: _volumeSlider is not set"}},
+        {R"({"id": "p", "components": [{"type": "PopOutController"}]})",
+         {"S.json: object \"p\": PopOutController: its object has no RectTransform",
+          "S.json: object \"p\": PopOutController: Btn_text is not set"}},
+        {R"({"id": "p", "components": [{"type": "RectTransform"}, {"type": "PopOutController", "fields": {"Btn_text": "x"}}]})", {}},
+        {R"({"id": "n", "components": [{"type": "NativeTestManager", "fields": {"_infoText": "x"}}]})",
+         {"S.json: object \"n\": NativeTestManager: _rect is not set"}},
+        {R"({"id": "i", "components": [{"type": "PlayVideoIcon"}]})", {"S.json: object \"i\": PlayVideoIcon: _chi is not set"}},
+        {R"({"id": "i", "components": [{"type": "PlayVideoIcon", "fields": {"_chi": "x"}}]})", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(faultsOf(c.objects), c.faults) << c.objects;
+}
+
+}  // namespace
