@@ -1,6 +1,6 @@
 #include "ads/ads_manager.h"
 
-#include "ads/singleton.h"
+#include "engine/core/singleton.h"
 #include "engine/core/engine.h"
 
 ENG_REGISTER(AdsManager);
@@ -19,7 +19,7 @@ void AdsManager::reflect(eng::TypeBuilder<AdsManager>& t) {
 }
 
 void AdsManager::onCreate() {
-    if (ads::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
+    if (eng::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
 }
 
 void AdsManager::onStart() {

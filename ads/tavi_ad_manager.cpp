@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/host_call.h"
-#include "ads/singleton.h"
+#include "engine/core/singleton.h"
 #include "ads/tavi_reward_manager.h"
 #include "ads/watcher/show_ad_manager.h"
 #include "engine/core/engine.h"
@@ -66,7 +66,7 @@ void TaviADManager::reflect(eng::TypeBuilder<TaviADManager>&) {
 }
 
 void TaviADManager::onCreate() {
-    ads::takeSingleton(_instance, *this);
+    eng::takeSingleton(_instance, *this);
 }
 
 void TaviADManager::onEditorAttach() {

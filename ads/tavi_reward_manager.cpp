@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ads/singleton.h"
+#include "engine/core/singleton.h"
 #include "ads/tavi_kuo_zhan.h"
 #include "engine/core/engine.h"
 
@@ -18,7 +18,7 @@ TaviRewardManager* TaviRewardManager::live() {
 }
 
 void TaviRewardManager::onCreate() {
-    if (ads::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
+    if (eng::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
 }
 
 void TaviRewardManager::Reset() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/singleton.h"
+#include "engine/core/singleton.h"
 #include "ads/triggers/test_panel.h"
 #include "ads/watcher/show_ad_manager.h"
 #include "engine/camera/camera.h"
@@ -24,7 +24,7 @@ constexpr eng::KeyCode kClosePanelKey = 'l';
 void TouchDetection::reflect(eng::TypeBuilder<TouchDetection>& t) { t.op("test", &TouchDetection::test); }
 
 void TouchDetection::onCreate() {
-    if (ads::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
+    if (eng::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
 }
 
 void TouchDetection::onFrame() {

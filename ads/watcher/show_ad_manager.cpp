@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "ads/tavi_ad_manager.h"
-#include "ads/singleton.h"
+#include "engine/core/singleton.h"
 #include "ads/tavi_kuo_zhan.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -48,7 +48,7 @@ void ShowADManager::reflect(eng::TypeBuilder<ShowADManager>& t) {
 }
 
 void ShowADManager::onCreate() {
-    if (!ads::takeSingleton(_instance, *this)) return;
+    if (!eng::takeSingleton(_instance, *this)) return;
     loadCatalogue();
     eng::keepOnLoad(gameObject());
     isNewScene();

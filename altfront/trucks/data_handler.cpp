@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/singleton.h"
 
 ENG_REGISTER(DataHandler);
 
@@ -11,14 +12,8 @@ void DataHandler::reflect(eng::TypeBuilder<DataHandler>& t) {
 }
 
 void DataHandler::MakeSingleton() {
-    const DataHandler* current = instance.get().get();
-    if (current && current != this && !current->isDestroying()) {
-        // A later holder goes with everything on its object.
-        eng::destroy(gameObject());
-        return;
-    }
-    instance = eng::Ref<DataHandler>(this);
-    eng::keepOnLoad(gameObject());
+    // A later holder goes with everything on its object.
+    if (eng::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
 }
 
 void DataHandler::onFrame() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/singleton.h"
+#include "engine/core/singleton.h"
 #include "engine/core/engine.h"
 
 ENG_REGISTER(Tavi_BgmManager);
@@ -29,7 +29,7 @@ void Tavi_BgmManager::onCreate() {
     _aud = gameObject().getComponent<eng::AudioSource>();
     BGM_ON->subscribe(*this, &Tavi_BgmManager::BGM_Play);
     BGM_OFF->subscribe(*this, &Tavi_BgmManager::BGM_Stop);
-    if (ads::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
+    if (eng::takeSingleton(instance, *this)) eng::keepOnLoad(gameObject());
 }
 
 void Tavi_BgmManager::onStart() {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ads/singleton.h"
+#include "engine/core/singleton.h"
 #include "ads/tavi_kuo_zhan.h"
 #include "engine/core/engine.h"
 #include "services/badword/word_list.h"
@@ -27,7 +27,7 @@ BadWordTest* BadWordTest::live() {
 
 void BadWordTest::onCreate() {
     // Kept either way: a duplicate's object is already on its way out.
-    ads::takeSingleton(instance, *this);
+    eng::takeSingleton(instance, *this);
     eng::keepOnLoad(gameObject());
 }
 

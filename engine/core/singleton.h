@@ -1,4 +1,4 @@
-// The publisher's singletons: the first live component of a kind holds the static slot, and a
+// Singleton components: the first live component of a kind holds the static slot, and a
 // later one destroys its own scene object. A destroyed instance, or one on its way out, counts
 // as absent.
 #pragma once
@@ -6,19 +6,19 @@
 #include "engine/core/engine.h"
 #include "engine/registry/statics.h"
 
-namespace ads {
+namespace eng {
 
 // For a creation hook: true when self now holds the slot; false when another live one does,
 // and self's object is being destroyed.
 template <class T>
-bool takeSingleton(eng::Static<eng::Ref<T>>& slot, T& self) {
+bool takeSingleton(Static<Ref<T>>& slot, T& self) {
     T* current = slot.get().get();
     if (current && current != &self && !current->isDestroying()) {
-        eng::destroy(self.gameObject());
+        destroy(self.gameObject());
         return false;
     }
-    slot = eng::Ref<T>(&self);
+    slot = Ref<T>(&self);
     return true;
 }
 
-}  // namespace ads
+}  // namespace eng
