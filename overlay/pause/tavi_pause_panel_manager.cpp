@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "ads/host_call.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "platform/host/host_handles.h"
 
 ENG_REGISTER(Tavi_PausePanelManager);
 
@@ -175,11 +175,6 @@ void Manager::ShowOV() {
 }
 
 void Manager::ShowAD(const std::string& ADName) {
-    try {
-        platform::HostPlayer player;
-        platform::HostActivity activity = player.currentActivity();
-        activity.call(ADName);
-    } catch (...) {
-        // The tips go on with any host or none, and say nothing about it.
-    }
+    // The tips go on with any host or none, and say nothing about a failed call.
+    ads::callHostActivity(ADName);
 }
