@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "overlay/pause/tavi_pause_panel_controller.h"
 
 ENG_REGISTER(Tavi_PausePanelManager);
 
@@ -144,8 +145,13 @@ void Manager::TipConfirm() {
 
 void Manager::ContinueGame() {
     if (deliveryPending()) invoke("CallBack", kCallBackDelay);
+    // The scale recorded with the tip is older than the pause panel: a game that froze itself
+    // in between (its pause, tips or end panel under ours) stays frozen for its own panel to
+    // release, else continuing would run a finished level on behind its panel.
+    const auto* panel = PausePanel->getComponent<Tavi_PausePanelController>();
+    const bool frozenUnder = panel && panel->PauseTimeScale == 0.0f;
     PausePanel->setActive(false);
-    eng::time().setTimeScale(m_TimeScale);
+    if (!frozenUnder) eng::time().setTimeScale(m_TimeScale);
 }
 
 void Manager::CallBack() {

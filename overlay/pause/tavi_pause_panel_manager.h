@@ -4,7 +4,8 @@
 // text and the button "好的") and a pause panel (a full-canvas promotional image and the button
 // "继续游戏"). Confirming a tip shows the pause panel with a random promotional image, which
 // freezes the game (see Tavi_PausePanelController), and asks the host directly for the OPPO and
-// VIVO advertisements. Continuing hides it and restores the time scale recorded with the tip.
+// VIVO advertisements. Continuing hides it and restores the time scale recorded with the tip,
+// unless the game had frozen itself before the pause panel opened.
 //
 // A callback tip also tags a target object's name with "_RUQO" and, 0.1 s of play after the
 // player continued, sends it an engine message and gives the name back. There is one pending

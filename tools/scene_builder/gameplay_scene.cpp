@@ -265,6 +265,7 @@ void buildGameplayScene() {
     addGroundTrigger(finalMarker, kFinalTrigger, rest);
     addGroundPatch(finalMarker, {kFinalTrigger.x, kFinalTrigger.z}, rest, {0.2f, 0.9f, 0.3f, 0.6f});
     auto& finish = finalMarker.addComponent<Pelorin_LevelEndFinalPosition>();
+    // Off until the animals are loaded; the countdown on it therefore begins at the loading point.
     finalMarker.setActive(false);
 
     std::vector<Level> levels;

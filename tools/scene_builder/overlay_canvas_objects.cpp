@@ -1,6 +1,7 @@
 #include "tools/scene_builder/overlay_canvas_objects.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/active_switch.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -68,8 +69,11 @@ void makeCanvasPanels(GameObject& canvasObject, Tavi_CanvasController& canvas) {
     box.addComponent<eng::Image>().setColor(kBox);
     GameObject& text = makeLabel("tavi-canvas/info/box/text", "Tavi_InfoText", box, centred({0.0f, 60.0f}, {600.0f, 120.0f}),
                                  "", 56, eng::Color::black());
+    // The button hides this panel only: a countdown tip confirmed on the start screen must leave
+    // the home panel and its start button behind it.
+    info.addComponent<eng::ActiveSwitch>();
     makeButton("tavi-canvas/info/box/ok", "Tavi_InfoButton", box, centred({0.0f, -100.0f}, {260.0f, 90.0f}), "确定",
-               canvasObject, "Tavi_CanvasController", "closeallPanel");
+               info, "ActiveSwitch", "SetActive", eng::Arg(false));
     info.addComponent<Tavi_PausePanelController>();
     // The controller names its object after the tip manager's panel; this one keeps its own.
     info.setName("Tavi_InfoPanel");
