@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/registry/lint_checks.h"
 #include "game/progress/catalogue.h"
 
 namespace game {
 
-// A reference that must be set.
-template <class T>
-void requireSet(std::vector<std::string>& faults, std::string_view field, const eng::Ref<T>& ref) {
-    if (!ref) faults.push_back(std::string(field) + " is not set");
-}
+using eng::requireSet;
 
 // A list with at least `count` entries (one per level, or enough choices), none of them empty.
 template <class T>

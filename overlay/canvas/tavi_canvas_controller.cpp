@@ -4,6 +4,7 @@
 
 #include "ads/tavi_ad_manager.h"
 #include "engine/core/engine.h"
+#include "engine/registry/lint_checks.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
@@ -28,15 +29,12 @@ void Tavi_CanvasController::reflect(eng::TypeBuilder<Tavi_CanvasController>& t) 
         .op("ShowPauseInfo", &Tavi_CanvasController::ShowPauseInfo)
         .lint([](const Tavi_CanvasController& c) {
             std::vector<std::string> faults;
-            auto require = [&faults](const char* field, bool set) {
-                if (!set) faults.push_back(std::string(field) + " is not set");
-            };
-            require("HomePanel", static_cast<bool>(c.HomePanel));
-            require("LoadingPanel", static_cast<bool>(c.LoadingPanel));
-            require("PausePanel", static_cast<bool>(c.PausePanel));
-            require("StartButton", static_cast<bool>(c.StartButton));
-            require("LoadingSlider", static_cast<bool>(c.LoadingSlider));
-            require("_infoText", static_cast<bool>(c._infoText));
+            eng::requireSet(faults, "HomePanel", c.HomePanel);
+            eng::requireSet(faults, "LoadingPanel", c.LoadingPanel);
+            eng::requireSet(faults, "PausePanel", c.PausePanel);
+            eng::requireSet(faults, "StartButton", c.StartButton);
+            eng::requireSet(faults, "LoadingSlider", c.LoadingSlider);
+            eng::requireSet(faults, "_infoText", c._infoText);
             return faults;
         });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/registry/lint_checks.h"
 #include "overlay/music/tavi_bgm_manager.h"
 
 ENG_REGISTER(Tavi_MusicSetting);
@@ -15,8 +16,8 @@ void Tavi_MusicSetting::reflect(eng::TypeBuilder<Tavi_MusicSetting>& t) {
         .op("BGM_Volume_Setting", &Tavi_MusicSetting::BGM_Volume_Setting)
         .lint([](const Tavi_MusicSetting& s) {
             std::vector<std::string> faults;
-            if (!s._BGMController) faults.emplace_back("_BGMController is not set");
-            if (!s._volumeSlider) faults.emplace_back("_volumeSlider is not set");
+            eng::requireSet(faults, "_BGMController", s._BGMController);
+            eng::requireSet(faults, "_volumeSlider", s._volumeSlider);
             return faults;
         });
 }

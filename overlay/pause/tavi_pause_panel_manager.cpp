@@ -4,6 +4,7 @@
 
 #include "ads/host_call.h"
 #include "engine/core/engine.h"
+#include "engine/registry/lint_checks.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -42,8 +43,8 @@ void Manager::reflect(eng::TypeBuilder<Manager>& t) {
         .op("ShowAD", &Manager::ShowAD)
         .lint([](const Manager& m) {
             std::vector<std::string> faults;
-            if (!m.TipPanel) faults.emplace_back("TipPanel is not set");
-            if (!m.TipPanelText) faults.emplace_back("TipPanelText is not set");
+            eng::requireSet(faults, "TipPanel", m.TipPanel);
+            eng::requireSet(faults, "TipPanelText", m.TipPanelText);
             return faults;
         });
 }

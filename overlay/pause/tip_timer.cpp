@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/registry/lint_checks.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "overlay/canvas/tavi_canvas_controller.h"
@@ -23,7 +24,7 @@ void TipTimer::reflect(eng::TypeBuilder<TipTimer>& t) {
         .op("Confirm", &TipTimer::Confirm)
         .lint([](const TipTimer& t) {
             std::vector<std::string> faults;
-            if (!t.Confirm_btn) faults.emplace_back("Confirm_btn is not set");
+            eng::requireSet(faults, "Confirm_btn", t.Confirm_btn);
             if (t.transform().childCount() == 0) faults.emplace_back("the object has no child to be its tip panel");
             return faults;
         });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/registry/lint_checks.h"
 
 ENG_REGISTER(NativeTestManager);
 
@@ -22,8 +23,8 @@ void NativeTestManager::reflect(eng::TypeBuilder<NativeTestManager>& t) {
         .staticOp("CloseLivePanel", &NativeTestManager::CloseLivePanel)
         .lint([](const NativeTestManager& m) {
             std::vector<std::string> faults;
-            if (!m._rect) faults.emplace_back("_rect is not set");
-            if (!m._infoText) faults.emplace_back("_infoText is not set");
+            eng::requireSet(faults, "_rect", m._rect);
+            eng::requireSet(faults, "_infoText", m._infoText);
             return faults;
         });
 }

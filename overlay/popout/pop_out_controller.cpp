@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/registry/lint_checks.h"
+
 ENG_REGISTER(PopOutController);
 
 void PopOutController::reflect(eng::TypeBuilder<PopOutController>& t) {
@@ -17,7 +19,7 @@ void PopOutController::reflect(eng::TypeBuilder<PopOutController>& t) {
             std::vector<std::string> faults;
             // The start hook resizes the object's own rectangle.
             if (!p.gameObject().getComponent<eng::RectTransform>()) faults.emplace_back("its object has no RectTransform");
-            if (!p.Btn_text) faults.emplace_back("Btn_text is not set");
+            eng::requireSet(faults, "Btn_text", p.Btn_text);
             return faults;
         });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/registry/lint_checks.h"
 
 ENG_REGISTER(PlayVideoIcon);
 
@@ -11,7 +12,9 @@ void PlayVideoIcon::reflect(eng::TypeBuilder<PlayVideoIcon>& t) {
     t.field("_chi", &PlayVideoIcon::_chi)
         .staticOp("ShowVideoIcon", &PlayVideoIcon::ShowVideoIcon)
         .lint([](const PlayVideoIcon& p) {
-            return p._chi ? std::vector<std::string>{} : std::vector<std::string>{"_chi is not set"};
+            std::vector<std::string> faults;
+            eng::requireSet(faults, "_chi", p._chi);
+            return faults;
         });
 }
 
