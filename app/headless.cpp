@@ -8,13 +8,8 @@
 namespace app {
 
 int runHeadless(const Options& options, std::ostream& out) {
-    std::unique_ptr<eng::Engine> made;
-    try {
-        made = makePlayEngine(options, out);
-    } catch (const eng::StoreError& e) {
-        out << "truckgame: " << e.what() << '\n';
-        return 2;
-    }
+    const std::unique_ptr<eng::Engine> made = makePlayEngineOrReport(options, out);
+    if (!made) return 2;
     eng::Engine& engine = *made;
     if (!engine.scenes().loadNow(0)) return 2;
     for (long long i = 0; i < options.frames; ++i) engine.frame(1.0 / 60.0);

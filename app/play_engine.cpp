@@ -17,4 +17,13 @@ std::unique_ptr<eng::Engine> makePlayEngine(const Options& options, std::ostream
     return engine;
 }
 
+std::unique_ptr<eng::Engine> makePlayEngineOrReport(const Options& options, std::ostream& out) {
+    try {
+        return makePlayEngine(options, out);
+    } catch (const eng::StoreError& e) {
+        out << "truckgame: " << e.what() << '\n';
+        return nullptr;
+    }
+}
+
 }  // namespace app

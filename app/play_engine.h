@@ -17,4 +17,8 @@ namespace app {
 // eng::StoreError when the store cannot be opened.
 std::unique_ptr<eng::Engine> makePlayEngine(const Options& options, std::ostream& out);
 
+// makePlayEngine for the headless runs: when the store cannot be opened, says why on `out` and
+// gives none.
+std::unique_ptr<eng::Engine> makePlayEngineOrReport(const Options& options, std::ostream& out);
+
 }  // namespace app

@@ -64,13 +64,8 @@ std::string describe(const LevelResult& r) {
 }
 
 int runAutoplay(const Options& options, int levels, std::ostream& out) {
-    std::unique_ptr<eng::Engine> made;
-    try {
-        made = makePlayEngine(options, out);
-    } catch (const eng::StoreError& e) {
-        out << "truckgame: " << e.what() << '\n';
-        return 2;
-    }
+    const std::unique_ptr<eng::Engine> made = makePlayEngineOrReport(options, out);
+    if (!made) return 2;
     eng::Engine& engine = *made;
     const int completed = playRoad(engine, levels, out);
     if (completed < 0) return 2;
