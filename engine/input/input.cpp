@@ -64,7 +64,11 @@ int Input::touchTap(glm::vec2 position) {
     return id;
 }
 
+void Input::navigate(NavIntent intent) { navigationNext_.push_back(intent); }
+
 void Input::frameBegin() {
+    navigation_.swap(navigationNext_);
+    navigationNext_.clear();
     pressed_ = std::move(pressedNext_);
     released_ = std::move(releasedNext_);
     pressedNext_.clear();
@@ -92,6 +96,7 @@ void Input::frameBegin() {
 }
 
 void Input::frameEnd() {
+    navigation_.clear();
     pressed_.clear();
     released_.clear();
     const std::set<KeyCode> taps = std::move(tapsNow_);

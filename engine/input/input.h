@@ -20,6 +20,10 @@
 
 namespace eng {
 
+// What a player asks of a menu with keys or a gamepad, as the window's front end maps it:
+// move the focus, press the focused control, go back (Escape, the phone's back key, a pad's B).
+enum class NavIntent { Up, Down, Left, Right, Confirm, Back };
+
 class Input : public Service, public FrameClient {
 public:
     explicit Input(Engine& engine);
@@ -41,6 +45,9 @@ public:
     // its id (the lowest free one).
     int touchTap(glm::vec2 position);
 
+    // A menu navigation request; it shows during the next frame only.
+    void navigate(NavIntent intent);
+
     // ---- read by components ----
     bool keyHeld(KeyCode code) const { return held_.count(code) != 0; }
     bool keyPressed(KeyCode code) const { return pressed_.count(code) != 0; }
@@ -50,6 +57,8 @@ public:
     const std::set<KeyCode>& releasedKeys() const { return released_; }
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
+    // The navigation requests of this frame, in the order they came.
+    const std::vector<NavIntent>& navigation() const { return navigation_; }
 
     void frameBegin() override;
     void frameEnd() override;
@@ -71,6 +80,7 @@ private:
     std::set<KeyCode> tapsNext_, tapsNow_;          // taps to release when a frame ends
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
+    std::vector<NavIntent> navigation_, navigationNext_;
 };
 
 inline Input& input() { return Engine::current().service<Input>(); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_draw.h"
 #include "engine/render/shape_renderer.h"
 
 namespace eng {
@@ -85,6 +86,7 @@ std::vector<ShapeDraw> collectShapes(const World& world) {
             }
             continue;
         }
+        if (object.getComponent<MeshSource>()) continue;
         for (const Collider* c : object.getComponents<Collider>())
             if (c->isActiveAndEnabled()) addCollider(*c, out);
     }

@@ -3,7 +3,8 @@
 //
 // Which objects show: those active in the hierarchy and not marked for destruction.
 // - An object with ShapeRenderer components shows each enabled one.
-// - An object without any shows its enabled colliders, so that scenes not yet dressed still
+// - An object with a mesh source (mesh_draw.h) and no ShapeRenderer shows nothing here.
+// - An object without either shows its enabled colliders, so that scenes not yet dressed still
 //   show something useful: solid for static colliders and for colliders of a body, translucent
 //   for triggers. A capsule shows as a cylinder between two balls.
 // Entries come in the order of the world's objects, then of their components.
