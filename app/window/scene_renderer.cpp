@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -24,6 +25,7 @@ using Surface = eng::Material::Surface;
 
 constexpr int kShadowMapSize = 2048;
 constexpr float kWaveHeight = 0.04f;  // m the water's surface rises and falls
+constexpr float kGroundSize = 100.0f; // m: shapes wider or longer than this are ground, which casts no shadow
 
 float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 glm::vec3 linear(const eng::Color& c) { return {linear(c.r), linear(c.g), linear(c.b)}; }
@@ -137,7 +139,11 @@ void SceneRenderer::gather(const std::vector<eng::ShapeDraw>& shapes, const std:
             return blend;
         }()
                                                           : shapeMaterial(s.shape);
-        add(*shapes_[static_cast<std::size_t>(s.shape)], material, 0, s.world, glm::vec4(linear(s.color), s.color.a), true);
+        // The ground is a shape too large to cast a shadow on anything; leaving it out of the
+        // shadow map saves filling the whole map every frame.
+        const bool ground = s.shape == eng::Shape::Plane || glm::length(glm::vec3(s.world[0])) > kGroundSize ||
+                            glm::length(glm::vec3(s.world[2])) > kGroundSize;
+        add(*shapes_[static_cast<std::size_t>(s.shape)], material, 0, s.world, glm::vec4(linear(s.color), s.color.a), !ground);
     }
     for (const eng::MeshDraw& d : meshes) {
         if (!d.mesh || d.mesh->indices.empty()) continue;
@@ -236,7 +242,17 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
         return out;
     };
     const std::vector<Batch> casterBatches = batch(casters, true, true);
-    const std::vector<Batch> opaqueBatches = batch(opaque, false, true);
+    std::vector<Batch> opaqueBatches = batch(opaque, false, true);
+    // Nearest batches first, so that the depth test spares the far ones (the ground) most shading.
+    std::vector<float> nearest(opaqueBatches.size(), std::numeric_limits<float>::max());
+    for (std::size_t b = 0, k = 0; b < opaqueBatches.size(); ++b)
+        for (GLsizei n = 0; n < opaqueBatches[b].count; ++n, ++k) nearest[b] = std::min(nearest[b], items_[opaque[k]].distance);
+    std::vector<std::size_t> byNearest(opaqueBatches.size());
+    for (std::size_t b = 0; b < byNearest.size(); ++b) byNearest[b] = b;
+    std::stable_sort(byNearest.begin(), byNearest.end(), [&](std::size_t a, std::size_t b) { return nearest[a] < nearest[b]; });
+    std::vector<Batch> nearFirst;
+    for (std::size_t b : byNearest) nearFirst.push_back(opaqueBatches[b]);
+    opaqueBatches.swap(nearFirst);
     const std::vector<Batch> blendedBatches = batch(blended, false, false);
     const std::vector<Batch> glowBatches = batch(glowing, false, true);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
@@ -318,7 +334,7 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
         }
         drawBatches({b}, u, false);
     }
-    glBlendFunc(GL_ONE, GL_ONE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     common(*glow_, *glowU_);
     drawBatches(glowBatches, *glowU_, false);
 

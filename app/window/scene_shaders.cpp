@@ -27,6 +27,12 @@ vec3 skyColour(vec3 dir) {
     return sky + uSunLight * (0.03 * pow(s, 8.0) + 0.08 * pow(s, 96.0));
 }
 
+// The haze along a view direction: the sky's colour without the sun's glare.
+vec3 hazeColour(vec3 dir) {
+    float s = max(dot(dir, uSunDirection), 0.0);
+    return mix(uHorizon, uZenith, clamp(dir.y, 0.0, 1.0) * 0.5) + uSunLight * 0.03 * s * s * s * s;
+}
+
 float fogAmount(float distance) {
     float x = max(distance - uFogStart, 0.0) * uFogDensity;
     return 1.0 - exp(-x * x);
@@ -141,9 +147,10 @@ void main() {
     vec3 direct = (albedo * (1.0 - fresnel) + specular * PI) * ndl * uSunLight * sunVisible();
     vec3 hemisphere = mix(uGroundLight, mix(uHorizon, uZenith, 0.5), n.y * 0.5 + 0.5) * uAmbient;
     vec3 fresnelView = f0 + (max(vec3(1.0 - rough), f0) - f0) * pow(1.0 - ndv, 5.0);
-    vec3 reflected = mix(hemisphere, skyColour(reflect(-v, n)) * uAmbient, 1.0 - rough);
+    // Smooth surfaces mirror the sky; rough ones only the hemisphere's light.
+    vec3 reflected = rough < 0.7 ? mix(hemisphere, skyColour(reflect(-v, n)) * uAmbient, 1.0 - rough) : hemisphere;
     vec3 colour = direct + albedo * hemisphere + fresnelView * reflected + uEmissive;
-    colour = mix(colour, skyColour(-v), fogAmount(distance));
+    colour = mix(colour, hazeColour(-v), fogAmount(distance));
     fragColor = vec4(toScreen(colour), base.a);
 }
 )";
@@ -177,7 +184,7 @@ void main() {
     vec3 body = base.rgb * (uAmbient * mix(uHorizon, uZenith, 0.5) * 0.8 + uSunLight * max(dot(n, uSunDirection), 0.0) * 0.25 * sun);
     vec3 colour = mix(body, skyColour(reflect(-v, n)), fresnel);
     colour += uSunLight * pow(max(dot(reflect(-uSunDirection, n), v), 0.0), 220.0) * 2.0 * sun;
-    colour = mix(colour, skyColour(-v), fogAmount(distance));
+    colour = mix(colour, hazeColour(-v), fogAmount(distance));
     fragColor = vec4(toScreen(colour), clamp(mix(base.a, 1.0, fresnel), 0.0, 1.0));
 }
 )";
@@ -195,9 +202,11 @@ void main() {
     float pulse = 0.85 + 0.15 * sin(uTime * 3.0);
     // Glow fades with the haze, but much less than lit surfaces: markers show across the level.
     float fade = 1.0 - 0.75 * fogAmount(length(uEye - vWorld));
-    // Added on the screen's own scale, so that layers of light keep their colour.
-    vec3 colour = pow(clamp(base.rgb + uEmissive, 0.0, 1.0), vec3(1.0 / 2.2)) * base.a * pulse * fade;
-    fragColor = vec4(colour, 1.0);
+    // Added on the screen's own scale, so that layers of light keep their colour; what lies
+    // behind dims a little, so that the light keeps its colour against a bright sky too.
+    float a = base.a * pulse * fade;
+    vec3 colour = pow(clamp(base.rgb + uEmissive, 0.0, 1.0), vec3(1.0 / 2.2)) * a;
+    fragColor = vec4(colour, a * 0.6);
 }
 )";
 

@@ -12,53 +12,16 @@
 #include <unistd.h>
 
 #include "app/run_truckgame.h"
+#include "app/window/screenshot_pixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using app_test::runShell;
 
-std::string quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The screenshot as pixels, top row first.
-class Shot {
-public:
-    explicit Shot(const fs::path& file) {
-        SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
-        if (!loaded) return;
-        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Shot() { SDL_FreeSurface(surface_); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    bool loaded() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgb at(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 3;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels in [x0, x1) x [y0, y1) for which `is` holds.
-    int count(int x0, int y0, int x1, int y1, const std::function<bool(Rgb)>& is) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += is(at(x, y)) ? 1 : 0;
-        return n;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using app_test::quote;
+using app_test::Rgb;
+using app_test::Shot;
 
 // The sky is a pale blue gradient, bluest at the top.
 bool sky(Rgb c) { return c.b > 200 && c.b > c.r + 15 && c.g > c.r && c.b >= c.g; }
