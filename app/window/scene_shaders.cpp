@@ -77,6 +77,7 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vShadow;
+out vec3 vHaze;  // the haze's colour towards this vertex (it changes slowly across a triangle)
 void main() {
     mat4 world = instanceWorld();
     vec4 w = world * vec4(aPosition, 1.0);
@@ -84,6 +85,9 @@ void main() {
     if (uWaveHeight > 0.0)
         w.y += uWaveHeight * (sin(w.x * 0.35 + uTime * 1.3) * 0.6 + sin(w.z * 0.27 - uTime * 1.1) * 0.4);
     vWorld = w.xyz;
+    vec3 toVertex = w.xyz - uEye;
+    float distance = length(toVertex);
+    vHaze = hazeColour(toVertex / max(distance, 1e-4));
     vColor = aColor * iTint;
     vUv = aUv;
     vShadow = uShadowMatrix * vec4(w.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
@@ -112,6 +116,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vHaze;
 uniform vec4 uBaseColor;
 uniform float uMetallic;
 uniform float uRoughness;
@@ -135,22 +140,27 @@ void main() {
     vec3 f0 = mix(vec3(0.04), base.rgb, metallic);
     float ndl = max(dot(n, uSunDirection), 0.0);
     float ndv = max(dot(n, v), 1e-3);
-    vec3 h = normalize(v + uSunDirection);
-    float ndh = max(dot(n, h), 0.0);
-    float a2 = rough * rough * rough * rough;
-    float dd = ndh * ndh * (a2 - 1.0) + 1.0;
-    float distribution = a2 / (PI * dd * dd);
-    float k = (rough + 1.0) * (rough + 1.0) / 8.0;
-    float geometry = (ndl / (ndl * (1.0 - k) + k)) * (ndv / (ndv * (1.0 - k) + k));
-    vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(h, v), 0.0), 5.0);
-    vec3 specular = distribution * geometry * fresnel / max(4.0 * ndl * ndv, 1e-3);
-    vec3 direct = (albedo * (1.0 - fresnel) + specular * PI) * ndl * uSunLight * sunVisible();
+    vec3 direct = albedo;
+    // Very rough surfaces (soil, grass, fur) have no highlight worth its cost.
+    if (rough < 0.9) {
+        vec3 h = normalize(v + uSunDirection);
+        float ndh = max(dot(n, h), 0.0);
+        float a2 = rough * rough * rough * rough;
+        float dd = ndh * ndh * (a2 - 1.0) + 1.0;
+        float distribution = a2 / (PI * dd * dd);
+        float k = (rough + 1.0) * (rough + 1.0) / 8.0;
+        float geometry = (ndl / (ndl * (1.0 - k) + k)) * (ndv / (ndv * (1.0 - k) + k));
+        vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(h, v), 0.0), 5.0);
+        vec3 specular = distribution * geometry * fresnel / max(4.0 * ndl * ndv, 1e-3);
+        direct = albedo * (1.0 - fresnel) + specular * PI;
+    }
+    direct *= ndl > 0.0 ? ndl * uSunLight * sunVisible() : vec3(0.0);
     vec3 hemisphere = mix(uGroundLight, mix(uHorizon, uZenith, 0.5), n.y * 0.5 + 0.5) * uAmbient;
+    vec3 colour = direct + albedo * hemisphere + uEmissive;
+    // Smooth surfaces mirror the sky; rough ones a little of the hemisphere's light.
     vec3 fresnelView = f0 + (max(vec3(1.0 - rough), f0) - f0) * pow(1.0 - ndv, 5.0);
-    // Smooth surfaces mirror the sky; rough ones only the hemisphere's light.
-    vec3 reflected = rough < 0.7 ? mix(hemisphere, skyColour(reflect(-v, n)) * uAmbient, 1.0 - rough) : hemisphere;
-    vec3 colour = direct + albedo * hemisphere + fresnelView * reflected + uEmissive;
-    colour = mix(colour, hazeColour(-v), fogAmount(distance));
+    colour += fresnelView * (rough < 0.7 ? mix(hemisphere, skyColour(reflect(-v, n)) * uAmbient, 1.0 - rough) : hemisphere);
+    colour = mix(colour, vHaze, fogAmount(distance));
     fragColor = vec4(toScreen(colour), base.a);
 }
 )";
@@ -160,6 +170,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vHaze;
 uniform vec4 uBaseColor;
 out vec4 fragColor;
 void main() {
@@ -184,7 +195,7 @@ void main() {
     vec3 body = base.rgb * (uAmbient * mix(uHorizon, uZenith, 0.5) * 0.8 + uSunLight * max(dot(n, uSunDirection), 0.0) * 0.25 * sun);
     vec3 colour = mix(body, skyColour(reflect(-v, n)), fresnel);
     colour += uSunLight * pow(max(dot(reflect(-uSunDirection, n), v), 0.0), 220.0) * 2.0 * sun;
-    colour = mix(colour, hazeColour(-v), fogAmount(distance));
+    colour = mix(colour, vHaze, fogAmount(distance));
     fragColor = vec4(toScreen(colour), clamp(mix(base.a, 1.0, fresnel), 0.0, 1.0));
 }
 )";
@@ -194,6 +205,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vHaze;
 uniform vec4 uBaseColor;
 uniform vec3 uEmissive;
 out vec4 fragColor;
@@ -220,22 +232,23 @@ void main() {}
 )";
 
 const char* kSkyVertex = R"(
-out vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vDirection;
 void main() {
-    // One triangle over the whole screen, at the far plane.
+    // One triangle over the whole screen, at the far plane; directions interpolate linearly.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vClip = p;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = far.xyz / far.w - uEye;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
+in vec3 vDirection;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uEye);
+    vec3 dir = normalize(vDirection);
     vec3 colour = skyColour(dir);
     // The sun's disc, with a soft rim.
     float s = dot(dir, uSunDirection);

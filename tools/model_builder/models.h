@@ -15,7 +15,7 @@
 // - ramp: a loading ramp 1.6 m wide rising 1.05 m over 3 m towards -x; origin at its foot's centre.
 // - marker_ring: a glowing ring of radius 1 m on the ground with a fading light wall; marker_column:
 //   a light column 1 m across and 60 m high. Both Glow, white: the scene's tint colours them.
-// - tree_pine (about 7 m), tree_round (about 6 m), rock (about 1.6 m), fence (a 4 m section along x,
+// - tree_pine (about 7 m), tree_round (about 6 m), rock (about 1.6 m), fence (a 3 m section along x,
 //   1.2 m high), barn (10 x 14 m), farmhouse (8 x 10 m): origins on the ground at their centres.
 #pragma once
 

@@ -89,11 +89,11 @@ ModelDef rock() {
 ModelDef fence() {
     ModelDef m;
     Geometry& g = m[m.add("fence")].geometry;
-    for (float x : {-1.95f, 0.0f, 1.95f}) {
+    for (float x : {-1.44f, 0.0f, 1.44f}) {
         g.box({x, 0.62f, 0.0f}, {0.12f, 1.24f, 0.12f}, p::plankDark, Finish::Matte);
         g.taper({x, 1.24f, 0.0f}, {0.12f, 0.12f}, {0.02f, 0.02f}, 0.07f, p::plankDark, Finish::Matte);
     }
-    for (float y : {0.5f, 0.95f}) g.box({0.0f, y, 0.07f}, {4.1f, 0.13f, 0.04f}, p::plankLight, Finish::Matte);
+    for (float y : {0.5f, 0.95f}) g.box({0.0f, y, 0.07f}, {3.04f, 0.13f, 0.04f}, p::plankLight, Finish::Matte);
     return m;
 }
 
