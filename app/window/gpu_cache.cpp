@@ -1,8 +1,13 @@
 #include "app/window/gpu_cache.h"
 
+#include "app/window/mesh_lod.h"
+
 namespace app {
 
 namespace {
+
+constexpr std::size_t kSimplifyFrom = 600;  // triangles: smaller meshes keep one copy
+constexpr float kErrorPixels = 1.0f;        // a coarser copy may move the surface this far on screen
 
 // The same object as `owner` holds, and not a later one at the same address.
 template <class T>
@@ -16,13 +21,39 @@ GpuCache::~GpuCache() {
     for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.name);
 }
 
-const GlMesh& GpuCache::mesh(const std::shared_ptr<const eng::Mesh>& mesh) {
+GpuCache::MeshEntry& GpuCache::entry(const std::shared_ptr<const eng::Mesh>& mesh) {
     MeshEntry& entry = meshes_[mesh.get()];
     if (!entry.copy || !same(entry.owner, mesh)) {
+        entry = MeshEntry{};
         entry.owner = mesh;
         entry.copy = std::make_unique<GlMesh>(*mesh);
     }
-    return *entry.copy;
+    return entry;
+}
+
+const GlMesh& GpuCache::mesh(const std::shared_ptr<const eng::Mesh>& mesh) { return *entry(mesh).copy; }
+
+const GlMesh& GpuCache::mesh(const std::shared_ptr<const eng::Mesh>& mesh, float pixelsPerMetre) {
+    MeshEntry& e = entry(mesh);
+    if (!e.simplified) {
+        e.simplified = true;
+        // Small meshes are cheap as they are.
+        if (mesh->indices.size() / 3 >= kSimplifyFrom) {
+            const float edge = meanEdge(*mesh);
+            std::size_t triangles = mesh->indices.size() / 3;
+            for (float cells : {3.0f, 8.0f}) {
+                SimplerMesh simpler = simplify(*mesh, edge * cells);
+                // A level that saves too little is not worth its memory.
+                if (simpler.mesh.indices.empty() || simpler.mesh.indices.size() / 3 > triangles * 2 / 3) break;
+                triangles = simpler.mesh.indices.size() / 3;
+                e.levels.push_back({std::make_unique<GlMesh>(simpler.mesh), simpler.error});
+            }
+        }
+    }
+    const GlMesh* best = e.copy.get();
+    for (const Level& level : e.levels)
+        if (level.error * pixelsPerMetre < kErrorPixels) best = level.copy.get();
+    return *best;
 }
 
 GLuint GpuCache::texture(const std::shared_ptr<const eng::Texture>& texture) {

@@ -1,12 +1,16 @@
 // GPU copies of the meshes and textures the draw lists share, one per shared object. The cache
 // holds them weakly: once the last owner of a mesh or texture lets it go, its copy is dropped at
 // the next sweep, and a new object that happens to reuse the address gets a fresh copy.
+//
+// Large meshes get coarser copies too (mesh_lod.h), made when first wanted: a draw far enough
+// away that the coarser copy's error is under a pixel is given that one.
 #pragma once
 
 #include <GL/glew.h>
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "app/window/gl_mesh.h"
 #include "engine/render/material.h"
@@ -22,6 +26,9 @@ public:
     GpuCache& operator=(const GpuCache&) = delete;
 
     const GlMesh& mesh(const std::shared_ptr<const eng::Mesh>& mesh);
+    // The coarsest copy of the mesh whose error is under a pixel where one metre of the mesh
+    // spans `pixelsPerMetre` pixels on the screen.
+    const GlMesh& mesh(const std::shared_ptr<const eng::Mesh>& mesh, float pixelsPerMetre);
     // An sRGB texture with mipmaps, repeating.
     GLuint texture(const std::shared_ptr<const eng::Texture>& texture);
 
@@ -31,10 +38,17 @@ public:
     std::size_t textures() const { return textures_.size(); }
 
 private:
+    struct Level {
+        std::unique_ptr<GlMesh> copy;
+        float error;  // m
+    };
     struct MeshEntry {
         std::weak_ptr<const eng::Mesh> owner;
         std::unique_ptr<GlMesh> copy;
+        bool simplified = false;  // the coarser levels were made (there may be none)
+        std::vector<Level> levels;  // coarser and coarser
     };
+    MeshEntry& entry(const std::shared_ptr<const eng::Mesh>& mesh);
     struct TextureEntry {
         std::weak_ptr<const eng::Texture> owner;
         GLuint name = 0;

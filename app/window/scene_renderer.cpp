@@ -149,7 +149,12 @@ void SceneRenderer::gather(const std::vector<eng::ShapeDraw>& shapes, const std:
         if (!d.mesh || d.mesh->indices.empty()) continue;
         const eng::Material& material = d.material ? *d.material : defaultMaterial();
         const GLuint texture = material.baseTexture ? cache_.texture(material.baseTexture) : 0;
-        add(cache_.mesh(d.mesh), material, texture, d.world, glm::vec4(linear(d.tint), d.tint.a), d.castsShadow);
+        // How many pixels a metre of the mesh spans where it stands picks its level of detail.
+        const GlMesh& full = cache_.mesh(d.mesh);
+        const Sphere s = worldSphere(d.world, full.centre(), full.radius());
+        const float scale = full.radius() > 0.0f ? s.radius / full.radius() : 1.0f;
+        const float pixelsPerMetre = pixelsPerRadian_ * scale / std::max(glm::distance(s.centre, eye_) - s.radius, 1.0f);
+        add(cache_.mesh(d.mesh, pixelsPerMetre), material, texture, d.world, glm::vec4(linear(d.tint), d.tint.a), d.castsShadow);
     }
 }
 
@@ -191,9 +196,11 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     stats_ = {};
     if (size.x <= 0 || size.y <= 0) return;
     if (++frames_ % 120 == 0) cache_.sweep();
+    const glm::vec3 eye = camera.transform().position();
+    eye_ = eye;
+    pixelsPerRadian_ = static_cast<float>(size.y) / glm::radians(camera.fieldOfView);
     gather(shapes, meshes);
 
-    const glm::vec3 eye = camera.transform().position();
     const glm::vec3 forward = camera.transform().forward();
     const glm::mat4 view = camera.viewMatrix();
     const glm::mat4 viewProjection = camera.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * view;

@@ -11,6 +11,7 @@
 #include <GL/glew.h>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <array>
 #include <memory>
@@ -73,6 +74,8 @@ private:
     std::vector<GlInstance> instanceData_;
     RenderStats stats_;
     long long frames_ = 0;
+    glm::vec3 eye_{0.0f};           // this frame's camera position
+    float pixelsPerRadian_ = 1.0f;  // of the view's height
 };
 
 }  // namespace app
