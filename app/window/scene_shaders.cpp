@@ -40,7 +40,7 @@ float fogAmount(float distance) {
 
 // Linear light to the screen: a filmic curve, then gamma.
 vec3 toScreen(vec3 c) {
-    c *= 0.85;
+    c *= 0.78;
     c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
     return pow(c, vec3(1.0 / 2.2));
 }

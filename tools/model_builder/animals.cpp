@@ -74,6 +74,11 @@ ModelDef cow() {
     b.box({-0.395f, 0.28f, -0.35f}, {0.02f, 0.34f, 0.4f}, p::cowBlack, Finish::Matte);
     b.box({0.395f, 0.22f, -0.5f}, {0.02f, 0.2f, 0.22f}, p::cowBlack, Finish::Matte);
     b.box({-0.1f, 0.675f, -0.2f}, {0.36f, 0.02f, 0.5f}, p::cowBlack, Finish::Matte);
+    b.box({0.12f, 0.675f, 0.42f}, {0.3f, 0.02f, 0.34f}, p::cowBlack, Finish::Matte);
+    b.box({-0.15f, 0.36f, -0.805f}, {0.32f, 0.36f, 0.02f}, p::cowBlack, Finish::Matte);
+    // Hip bones, a dewlap under the neck, an udder.
+    for (float side : {-1.0f, 1.0f}) b.box({side * 0.24f, 0.66f, -0.62f}, {0.14f, 0.08f, 0.16f}, p::cowWhite, Finish::Matte);
+    b.taper({0.0f, 0.05f, 0.72f}, {0.26f, 0.2f}, {0.3f, 0.3f}, 0.4f, p::cowWhite, Finish::Matte);
     b.box({0.0f, -0.06f, -0.42f}, {0.3f, 0.14f, 0.3f}, p::pinkNose, Finish::Matte);
     const int head = m.add("head", body, {0.0f, 0.46f, 0.72f});
     Geometry& h = m[head].geometry;

@@ -53,6 +53,7 @@ void makeShowroomCamera() {
     camera.transform().setLocalEulerAngles({12.0f, 0.0f, 0.0f});
     camera.setTag("MainCamera");
     camera.addComponent<eng::Camera>();
+    makeShowroomFloor();
 }
 
 // The lock over a level button ("<kind>Lock<number>"), a picture: a press still reaches the button.

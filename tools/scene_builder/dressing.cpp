@@ -61,6 +61,20 @@ eng::GameObject& makeLoadingRamp(const std::string& id, eng::GameObject& parent,
     return ramp;
 }
 
+void makeShowroomFloor() {
+    eng::GameObject& floor = makeObject("showroom-floor", "ShowroomFloor");
+    auto& ground = floor.addComponent<eng::ShapeRenderer>();
+    ground.shape = eng::Shape::Plane;
+    ground.size = {400.0f, 1.0f, 400.0f};
+    ground.color = {0.62f, 0.64f, 0.6f, 1.0f};
+    eng::GameObject& turntable = makeObject("showroom-floor/turntable", "Turntable", &floor);
+    auto& disc = turntable.addComponent<eng::ShapeRenderer>();
+    disc.shape = eng::Shape::Cylinder;
+    disc.size = {9.0f, 0.16f, 9.0f};
+    disc.center = {0.0f, 0.08f, 0.0f};
+    disc.color = {0.3f, 0.31f, 0.34f, 1.0f};
+}
+
 void addMarkerLight(eng::GameObject& marker, float radius, float height, eng::Color color) {
     // The light shows the marker; its trigger volume stays hidden.
     marker.addComponent<eng::ShapeRenderer>().setEnabled(false);

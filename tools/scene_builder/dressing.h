@@ -23,6 +23,9 @@ void dressTruck(const platform::TruckParts& truck, const std::string& model = "t
 eng::GameObject& makeShowroomTruck(const std::string& id, const std::string& name, eng::GameObject& parent,
                                    const std::string& model, float heading);
 
+// The showroom's concrete floor and a turntable under the trucks on show.
+void makeShowroomFloor();
+
 // An animal standing with its feet at `position`: the model of its kind ("Cow" is "cow").
 eng::GameObject& makeAnimalFigure(const std::string& id, const std::string& name, eng::GameObject& parent, glm::vec3 position);
 
