@@ -50,7 +50,7 @@ protected:
                                          quote(std::string(TRUCK_SOURCE_DIR) + "/tests/app/window/lsan_suppressions.txt") +
                                          " xvfb-run -a -n " + firstDisplay + " -s '-screen 0 1280x720x24' " + quote(TRUCK_BINARY) +
                                          " --assets " + quote(std::string(TRUCK_SOURCE_DIR) + "/assets") + " --store " +
-                                         quote((dir() / "progress.db").string()) + " --level 1 --moment " + moment +
+                                         quote((dir() / "progress.db").string()) + " --seed 0 --level 1 --moment " + moment +
                                          " --screenshot " + quote(file.string()));
             EXPECT_EQ(result.status, 0) << result.output;
         }
