@@ -2,7 +2,7 @@
 // folder holds exactly what it would write.
 //
 //   model_builder --out assets/models
-//   model_builder --compare assets/models
+//   model_builder --compare assets/models   (equal up to float rounding, see glb_compare.h)
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "tools/model_builder/glb_compare.h"
 #include "tools/model_builder/glb_writer.h"
 #include "tools/model_builder/models.h"
 
@@ -58,9 +59,9 @@ int main(int argc, char** argv) {
         for (const mb::ModelBuild& model : mb::allModels()) {
             made.insert(model.name + ".glb");
             const fs::path file = fs::path(compare) / (model.name + ".glb");
-            if (readBytes(file) != mb::writeGlb(model.build())) {
-                std::cout << "model_builder: " << file.string() << " differs from what the builder writes; write the models "
-                          << "again with: model_builder --out " << compare << '\n';
+            if (const std::string why = mb::compareGlb(readBytes(file), mb::writeGlb(model.build())); !why.empty()) {
+                std::cout << "model_builder: " << file.string() << " differs from what the builder writes (" << why
+                          << "); write the models again with: model_builder --out " << compare << '\n';
                 status = 1;
             }
         }

@@ -102,4 +102,15 @@ TEST(ModelRenderer, TheSceneCheckNamesTheObjectAndTheFileOfABrokenModel) {
                   "(a file name under models/, without \".glb\")"}));
 }
 
+TEST(ModelRenderer, HeadlessFramesOfTheDressedGameplaySceneReadNoModel) {
+    eng::Engine engine(shippedAssets());
+    ASSERT_TRUE(engine.scenes().loadNow("Pelorin_GamePlay"));
+    for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60.0);
+    bool dressed = false;
+    for (const auto& o : engine.world().objects()) dressed |= o->getComponent<eng::ModelRenderer>() != nullptr;
+    EXPECT_TRUE(dressed);
+    // Only a front end that draws asks for models: no library was ever made.
+    EXPECT_EQ(engine.findService<eng::ModelLibrary>(), nullptr);
+}
+
 }  // namespace
