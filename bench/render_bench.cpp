@@ -7,7 +7,9 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render_bench
 //
 // Counters: fps (frames drawn per second, glFinish included), draws and triangles per frame
-// (every pass), and for the load the seconds it took.
+// (every pass), the samples per pixel, and for the load the seconds it took. Each camera runs
+// with multisampling (as screenshots and fast drivers draw) and without (as play falls back to
+// when frames are slow, window_front_end.cpp).
 #include <benchmark/benchmark.h>
 
 #include <GL/glew.h>
@@ -118,6 +120,7 @@ void frames(benchmark::State& state) {
     std::unique_ptr<eng::Engine> engine = gameplay(level);
     if (state.range(1) == 1) overview(*engine);
     Drawer drawer;
+    drawer.scene.setMultisampling(state.range(2) == 1);
     drawer.draw(*engine, g->target.framebuffer());  // models read and uploaded before timing
     glFinish();
     for (auto _ : state) {
@@ -130,7 +133,8 @@ void frames(benchmark::State& state) {
     state.counters["samples"] = drawer.scene.samples();
     state.SetLabel(std::string("level ") + std::to_string(level + 1) + (state.range(1) == 1 ? ", overview" : ", driving camera"));
 }
-BENCHMARK(frames)->ArgsProduct({{0, 9}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: the level index, the camera (0 driving, 1 overview), multisampling (1 on, 0 off).
+BENCHMARK(frames)->ArgsProduct({{0, 9}, {0, 1}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Loading the gameplay scene in a fresh engine and drawing its first frame.
 void loadAndFirstFrame(benchmark::State& state) {

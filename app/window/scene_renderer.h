@@ -53,6 +53,8 @@ public:
 
     const RenderStats& stats() const { return stats_; }
     int samples() const { return target_.samples(); }
+    // Multisampling (up to 4 samples, as the driver allows) or none, from the next frame on.
+    void setMultisampling(bool on) { target_.setWantedSamples(on ? 4 : 0); }
 
 private:
     struct Item;

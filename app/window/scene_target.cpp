@@ -7,10 +7,6 @@
 
 namespace app {
 
-namespace {
-constexpr int kWantedSamples = 4;
-}
-
 SceneTarget::~SceneTarget() { release(); }
 
 void SceneTarget::release() {
@@ -30,7 +26,7 @@ void SceneTarget::bind(glm::ivec2 size) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     // Fewer samples, down to none, until the driver accepts the framebuffer.
-    for (int samples = std::min(kWantedSamples, static_cast<int>(most)); samples >= 0; samples = samples > 1 ? samples / 2 : samples - 1) {
+    for (int samples = std::min(wanted_, static_cast<int>(most)); samples >= 0; samples = samples > 1 ? samples / 2 : samples - 1) {
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glGenRenderbuffers(1, &color_);
@@ -49,6 +45,12 @@ void SceneTarget::bind(glm::ivec2 size) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     throw WindowError("cannot draw the 3D view off screen");
+}
+
+void SceneTarget::setWantedSamples(int samples) {
+    if (samples == wanted_) return;
+    wanted_ = std::max(0, samples);
+    release();  // made again at the next bind
 }
 
 void SceneTarget::resolve(GLuint destination) const {

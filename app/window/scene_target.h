@@ -21,11 +21,14 @@ public:
     // Copies what was drawn into `destination` (a framebuffer name; 0: the window's).
     void resolve(GLuint destination) const;
     int samples() const { return samples_; }
+    // At most this many samples (0: none) from the next bind on; 4 at first.
+    void setWantedSamples(int samples);
 
 private:
     void release();
 
     glm::ivec2 size_{0, 0};
+    int wanted_ = 4;
     int samples_ = 0;
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;

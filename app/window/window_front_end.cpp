@@ -52,6 +52,8 @@ public:
     FrameDrawer(const std::filesystem::path& font, const std::filesystem::path& assets) : ui_(font, assets) {}
 
     // Into the framebuffer `destination` (0: the window's) of `size` pixels.
+    SceneRenderer& scene() { return scene_; }
+
     void draw(eng::Engine& engine, glm::ivec2 size, GLuint destination) {
         glBindFramebuffer(GL_FRAMEBUFFER, destination);
         glViewport(0, 0, size.x, size.y);
@@ -96,12 +98,28 @@ bool start(eng::Engine& engine, const WindowOptions& options) {
     return true;
 }
 
+// Multisampling costs software rasterisers about as much as the rest of the frame: when frames
+// take longer than this on average, play goes on without it.
+constexpr double kSlowFrame = 1.0 / 45.0;  // s
+constexpr int kFramesAveraged = 90;
+
 int play(GlWindow& window, eng::Engine& engine, FrameDrawer& drawer, MixerBackend* mixer, long long frames) {
     EventRouter router(engine);
     const bool vsync = window.enableVsync();
     eng::WallClock clock;
+    double recent = 0.0;  // s, the last kFramesAveraged frames together
+    int counted = 0;
     for (long long frame = 0; frames == 0 || frame < frames; ++frame) {
         const Uint64 begun = SDL_GetPerformanceCounter();
+        if (counted == kFramesAveraged) {
+            if (recent / kFramesAveraged > kSlowFrame && drawer.scene().samples() > 0) {
+                drawer.scene().setMultisampling(false);
+                std::cerr << "truckgame: frames are slow (" << static_cast<int>(kFramesAveraged / recent)
+                          << " a second); drawing on without multisampling\n";
+            }
+            recent = 0.0;
+            counted = 0;
+        }
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (!router.handle(event)) return 0;
         engine.frame(clock.tick());
@@ -118,6 +136,8 @@ int play(GlWindow& window, eng::Engine& engine, FrameDrawer& drawer, MixerBacken
                                  static_cast<double>(SDL_GetPerformanceFrequency());
             if (spent < 1.0 / 120.0) SDL_Delay(static_cast<Uint32>((1.0 / 120.0 - spent) * 1000.0));
         }
+        recent += static_cast<double>(SDL_GetPerformanceCounter() - begun) / static_cast<double>(SDL_GetPerformanceFrequency());
+        ++counted;
     }
     return 0;
 }

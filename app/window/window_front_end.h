@@ -3,7 +3,8 @@
 //
 // A run with a screenshot file renders `frames` frames of exactly 1/60 s (deterministic, off
 // screen, without sound), writes the last one as PNG or BMP and ends. Any other run goes on in
-// wall-clock time until the window is closed, or for `frames` frames when that is not 0.
+// wall-clock time until the window is closed, or for `frames` frames when that is not 0; it
+// draws with multisampling until frames come slower than 45 a second, then without.
 //
 // A run may start elsewhere than at the start-up scene: in a scene by name, or on a level of the
 // gameplay scene (stored as the current level, as the level selection does), at a moment of that
