@@ -118,7 +118,7 @@ void Geometry::prism(glm::vec3 a, glm::vec3 b, float ra, float rb, int sides, gl
     }
 }
 
-void Geometry::blob(glm::vec3 centre, glm::vec3 r, glm::vec4 colour, Finish finish, float rough, std::uint32_t seed) {
+void Geometry::blob(glm::vec3 centre, glm::vec3 r, glm::vec4 colour, Finish finish, float rough, std::uint32_t seed, bool fine) {
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
     std::vector<glm::vec3> v{{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
@@ -135,7 +135,8 @@ void Geometry::blob(glm::vec3 centre, glm::vec3 r, glm::vec4 colour, Finish fini
         return middles[key] = static_cast<int>(v.size() - 1);
     };
     std::vector<std::array<int, 3>> split;
-    for (const auto& f : faces) {
+    if (!fine) split = faces;
+    for (const auto& f : fine ? faces : std::vector<std::array<int, 3>>{}) {
         const int ab = middle(f[0], f[1]), bc = middle(f[1], f[2]), ca = middle(f[2], f[0]);
         split.push_back({f[0], ab, ca});
         split.push_back({f[1], bc, ab});

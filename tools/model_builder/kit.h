@@ -57,10 +57,11 @@ public:
     // its first corner turned towards `towards` (any vector across the axis); caps closed.
     void prism(glm::vec3 a, glm::vec3 b, float ra, float rb, int sides, glm::vec4 colour, Finish finish,
                glm::vec3 towards = glm::vec3(0.0f));
-    // A faceted ellipsoid (an icosahedron split once) of radii r around centre; `rough` moves its
-    // corners in and out by up to that share of their radius (stable, seeded), for rocks and
-    // foliage.
-    void blob(glm::vec3 centre, glm::vec3 r, glm::vec4 colour, Finish finish, float rough = 0.0f, std::uint32_t seed = 1);
+    // A faceted ellipsoid (an icosahedron, split once when `fine`: 80 faces, else 20) of radii r
+    // around centre; `rough` moves its corners in and out by up to that share of their radius
+    // (stable, seeded), for rocks and foliage.
+    void blob(glm::vec3 centre, glm::vec3 r, glm::vec4 colour, Finish finish, float rough = 0.0f, std::uint32_t seed = 1,
+              bool fine = true);
     // A flat ring in the x-z plane between radii inner and outer at height y, facing up.
     void ring(float y, float inner, float outer, int sides, glm::vec4 colour, Finish finish);
     // An open tube wall around the y axis from y0 to y1 with colours c0 at the bottom and c1 at

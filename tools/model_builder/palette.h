@@ -42,8 +42,8 @@ inline const glm::vec4 pine = srgb(40, 96, 56);
 inline const glm::vec4 pineDark = srgb(30, 78, 46);
 inline const glm::vec4 leaf = srgb(84, 146, 58);
 inline const glm::vec4 leafLight = srgb(112, 168, 70);
-inline const glm::vec4 stone = srgb(132, 130, 124);
-inline const glm::vec4 stoneDark = srgb(104, 102, 98);
+inline const glm::vec4 stone = srgb(112, 110, 104);
+inline const glm::vec4 stoneDark = srgb(86, 84, 80);
 
 // Animals
 inline const glm::vec4 hoof = srgb(46, 38, 34);

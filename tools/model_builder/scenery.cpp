@@ -72,9 +72,10 @@ ModelDef treeRound() {
     Geometry& g = m[m.add("tree_round")].geometry;
     g.prism({0.0f, 0.0f, 0.0f}, {0.0f, 2.6f, 0.0f}, 0.24f, 0.18f, 6, p::bark, Finish::Matte);
     g.prism({0.0f, 1.9f, 0.0f}, {0.7f, 3.0f, 0.2f}, 0.1f, 0.06f, 5, p::bark, Finish::Matte);
-    g.blob({0.0f, 3.7f, 0.0f}, {1.9f, 1.6f, 1.9f}, p::leaf, Finish::Matte, 0.14f, 61);
-    g.blob({0.8f, 4.5f, 0.3f}, {1.15f, 1.0f, 1.15f}, p::leafLight, Finish::Matte, 0.14f, 62);
-    g.blob({-0.7f, 4.3f, -0.5f}, {1.05f, 0.95f, 1.05f}, p::leaf, Finish::Matte, 0.14f, 63);
+    // Coarse blobs: trees stand in woods of hundreds, so each keeps to about a hundred triangles.
+    g.blob({0.0f, 3.7f, 0.0f}, {1.9f, 1.6f, 1.9f}, p::leaf, Finish::Matte, 0.12f, 61, false);
+    g.blob({0.8f, 4.5f, 0.3f}, {1.15f, 1.0f, 1.15f}, p::leafLight, Finish::Matte, 0.12f, 62, false);
+    g.blob({-0.7f, 4.3f, -0.5f}, {1.05f, 0.95f, 1.05f}, p::leaf, Finish::Matte, 0.12f, 63, false);
     return m;
 }
 
@@ -82,7 +83,7 @@ ModelDef rock() {
     ModelDef m;
     Geometry& g = m[m.add("rock")].geometry;
     g.blob({0.0f, 0.38f, 0.0f}, {0.95f, 0.62f, 0.78f}, p::stone, Finish::Matte, 0.22f, 71);
-    g.blob({0.62f, 0.18f, 0.42f}, {0.45f, 0.32f, 0.42f}, p::stoneDark, Finish::Matte, 0.22f, 72);
+    g.blob({0.62f, 0.18f, 0.42f}, {0.45f, 0.32f, 0.42f}, p::stoneDark, Finish::Matte, 0.2f, 72, false);
     return m;
 }
 
