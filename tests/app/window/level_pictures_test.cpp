@@ -7,12 +7,14 @@
 // the truck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "app/run_truckgame.h"
 #include "app/window/screenshot_pixels.h"
@@ -65,10 +67,16 @@ TEST_F(LevelPictures, AtTheStartTheTruckShowsItsWheelsAndShadowUnderASky) {
     ASSERT_TRUE(shot->loaded());
     // The truck stands in the middle, seen from behind: its tyres below the bed.
     EXPECT_GT(shot->count(540, 470, 740, 540, tyre), 150);
-    // Its shadow: grass near the truck much darker than the lit grass of the foreground.
-    const int lit = shot->mean(0, 620, 300, 720).luminance();
-    ASSERT_TRUE(grass(shot->mean(0, 620, 300, 720))) << "the foreground is grass";
-    EXPECT_GT(shot->count(440, 330, 880, 560, [&](Rgb c) { return grass(c) && c.luminance() < lit * 7 / 10; }), 1500);
+    // Its shadow: round the truck (itself left out), ground much darker than the ground's usual
+    // brightness there, whatever the ground is (grass, road).
+    std::vector<int> around;
+    for (int y = 300; y < 600; ++y)
+        for (int x = 400; x < 880; ++x)
+            if (!(x >= 540 && x < 740 && y >= 270 && y < 530)) around.push_back(shot->at(x, y).luminance());
+    std::vector<int> sorted = around;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+    const int usual = sorted[sorted.size() / 2];
+    EXPECT_GT(std::count_if(around.begin(), around.end(), [&](int l) { return l < usual * 65 / 100; }), 1500) << "usual " << usual;
     // The sky: pale blue, bluer at the top than at the horizon.
     const Rgb top = shot->mean(0, 0, 1280, 4), horizon = shot->mean(0, 126, 1280, 130);
     EXPECT_GT(top.b, top.r + 20);
@@ -91,7 +99,7 @@ TEST_F(LevelPictures, AtTheFinalMarkerItsGreenLightRisesIntoTheSky) {
     ASSERT_TRUE(shot->loaded());
     EXPECT_GT(shot->count(560, 0, 720, 140, [](Rgb c) { return c.g > c.r + 25 && c.g > c.b + 10; }), 800);
     // And its glowing ring lies on the ground around the marker, ahead of the truck.
-    EXPECT_GT(shot->count(480, 180, 800, 300, [](Rgb c) { return c.g > 220 && c.g > c.r + 20 && c.g > c.b + 10; }), 300);
+    EXPECT_GT(shot->count(480, 180, 800, 300, [](Rgb c) { return c.g >= 245 && c.g > c.r + 40 && c.g > c.b + 40; }), 300);
 }
 
 TEST_F(LevelPictures, TheFirstLegsRoadLiesAheadOfTheTruck) {
