@@ -5,7 +5,8 @@
 //   expect field TARGET Type.field VALUE   the field holds VALUE (see field_values.h)
 //   set TARGET Type.field VALUE            sets it, as a scene file would (no hook runs)
 //   enable TARGET Type | disable TARGET Type
-//   destroy TARGET                         destroyed at the end of the next frame
+//   destroy TARGET                         found no more at once; its hooks run and it is
+//                                          gone at the end of the next frame
 //   expect rotation TARGET X Y Z [TOL]     Euler angles in degrees as in scene files, within
 //                                          TOL degrees of turn (default 0.01)
 #include <fmt/format.h>
