@@ -38,7 +38,8 @@ std::string commandNotes() {
         "Field values: numbers, texts and true|false as they are, a reference as the object's name\n"
         "  (setting: any target) or none, other kinds as JSON as in a scene file.\n"
         "Bounds: frames N up to {} frames of DT up to {} s; seconds S up to {}; trigger N up to {}.\n"
-        "expect line matches \"CHANNEL: TEXT\" over every channel in order, with a mark of its own.\n"
+        "expect line matches \"CHANNEL: TEXT\" over every channel in order, with a mark of its own;\n"
+        "  expect noline looks for none after that mark.\n"
         "edit, as the first command, runs the script in edit mode: no frames, and attach runs the\n"
         "  editor attach hook.\n",
         kMaxRepeats, kMaxFrameSeconds, kMaxRunSeconds, kMaxRepeats);

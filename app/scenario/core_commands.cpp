@@ -2,6 +2,7 @@
 // expectations on the log, the store, objects and scenes.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -119,6 +120,13 @@ const CommandRegistrar registrar({
      [](Scenario& s, const Args& a) {
          ChannelLines& channels = s.state<ChannelLines>();
          expectAfterMark(s, channels.transcript, channels.transcriptMark, "transcript line", a[0]);
+     }},
+    {"expect noline", {Form::Any}, {}, false, "expect noline \"CHANNEL: TEXT\"",
+     [](Scenario& s, const Args& a) {
+         ChannelLines& channels = s.state<ChannelLines>();
+         const auto& lines = channels.transcript;
+         const bool seen = std::find(lines.begin() + static_cast<std::ptrdiff_t>(channels.transcriptMark), lines.end(), a[0]) != lines.end();
+         s.expect(!seen, "no transcript line " + quote(a[0]) + " after the last match", "one");
      }},
     {"expect nolog", {Form::Any}, {}, false, "expect nolog \"TEXT\"",
      [](Scenario& s, const Args& a) {

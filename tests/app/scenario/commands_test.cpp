@@ -56,6 +56,11 @@ TEST(ScenarioCommands, ExpectLineFollowsTheOrderAcrossChannels) {
         // Its mark is its own: a log expectation does not move it.
         {"call A Say one\nexpect log \"A says one\"\nexpect line \"log: A says one\"\n", Outcome::Passed, nullptr},
         {"call A Say one\nexpect line \"A says one\"\n", Outcome::Failed, "transcript line \"A says one\""},
+        // noline looks after the mark only.
+        {"call A Say one\nstore set K 1\nexpect line \"store: K = 1\"\nexpect noline \"log: A says one\"\n", Outcome::Passed,
+         nullptr},
+        {"call A Say one\nstore set K 1\nexpect noline \"log: A says one\"\n", Outcome::Failed,
+         "expected no transcript line \"log: A says one\" after the last match"},
     });
 }
 
