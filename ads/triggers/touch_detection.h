@@ -2,9 +2,9 @@
 // shows what was hit on the pop-out test panel. Each frame:
 //   P pressed: the camera report (a log line per enabled camera, and the panel);
 //   L pressed: closes the test panel;
-//   each touch that began: a ray through it from every enabled camera, at most 10 units; each
-//   collider hit is classified by its object's name (ShowADManager::ClickEvent) and listed on
-//   the panel under the touch count.
+//   each touch that began: a ray through it from every enabled camera, reaching 10 units from
+//   the camera; each collider hit is classified by its object's name
+//   (ShowADManager::ClickEvent) and listed on the panel under the touch count.
 // One probe survives scene loads; a later one destroys its own scene object.
 #pragma once
 
