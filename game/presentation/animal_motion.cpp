@@ -26,8 +26,8 @@ constexpr float kFallSeconds = 0.8f;    // from standing to lying on its side
 constexpr float kRiseSeconds = 1.2f;    // and back up
 constexpr float kSwayHz = 1.1f;         // a rider's lean springs back at about this rate
 constexpr float kSwayDamping = 0.3f;    // of the critical damping
-constexpr float kSwayPerAccel = 0.02f;  // rad of lean per m/s² of the vehicle's acceleration
-constexpr float kSwayMax = 0.15f;       // rad
+constexpr float kSwayPerAccel = 0.012f;  // rad of lean per m/s² of the vehicle's acceleration
+constexpr float kSwayMax = 0.1f;         // rad: a hard stop or a sharp turn leans it about 6 degrees
 
 bool on(const eng::Animator& a, std::string_view parameter) { return a.hasParameter(parameter) && a.getBool(parameter); }
 

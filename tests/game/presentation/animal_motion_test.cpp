@@ -18,6 +18,7 @@
 #include "engine/render/model_library.h"
 #include "engine/render/model_renderer.h"
 #include "game/presentation/animal_animation.h"
+#include "platform/vehicle/vehicle_fixture.h"
 
 namespace {
 
@@ -146,11 +147,11 @@ TEST(AnimalGait, RidersStandAndLeanAgainstTheVehiclesAcceleration) {
         }
         return b;
     };
-    const Blend braking = lean({0.0f, 0.0f, -5.0f}, 1.0f);
-    EXPECT_GT(game::motion::poseOf(braking, build).bodyPitch, 0.05f) << "leans forward, nose down";
-    const Blend turning = lean({4.0f, 0.0f, 0.0f}, 1.0f);
+    const Blend braking = lean({0.0f, 0.0f, -6.0f}, 1.0f);
+    EXPECT_GT(game::motion::poseOf(braking, build).bodyPitch, 0.04f) << "leans forward, nose down";
+    const Blend turning = lean({5.0f, 0.0f, 0.0f}, 1.0f);
     EXPECT_GT(game::motion::poseOf(turning, build).bodyRoll, 0.04f) << "leans out of a right turn";
-    EXPECT_LE(std::abs(lean({0.0f, 0.0f, -100.0f}, 2.0f).tilt.x), 0.25f) << "within bounds";
+    EXPECT_LE(std::abs(lean({0.0f, 0.0f, -100.0f}, 2.0f).tilt.x), 0.15f) << "within bounds";
 
     // Once the vehicle runs steady the lean dies away.
     Blend settled = braking;
@@ -238,6 +239,34 @@ TEST(AnimalMotionComponent, HeadlessItFollowsTheAnimatorButLoadsAndPosesNothing)
     EXPECT_EQ(renderer.nodePose("body"), nullptr);
     EXPECT_EQ(engine.findService<eng::ModelLibrary>(), nullptr);
     EXPECT_TRUE(log.lines().empty());
+}
+
+using RidingAnimal = vehicle_test::VehicleTest;
+
+TEST_F(RidingAnimal, StandsOnTheBedAndLeansForwardWhenTheTruckBrakes) {
+    eng::GameObject& cow = eng::createObject("Cow");
+    cow.transform().setParent(&truck.root->transform(), false);
+    auto& animator = cow.addComponent<eng::Animator>();
+    cow.addComponent<animation>().ani = &animator;
+    auto& motion = cow.addComponent<AnimalMotion>();
+    motion.vehicle = truck.root;
+    place(0.0f, 0.0f, 90.0f);  // driving along +x: the rider's own frame must be used
+    seconds(0.5f);
+    cow.getComponent<animation>()->Walk();
+    controls(1.0f, 0.0f, 0.0f);
+    seconds(4.0f);
+    EXPECT_GT(speed(), 8.0f);
+    EXPECT_NEAR(motion.blend().riding, 1.0f, 1e-3f);
+    EXPECT_LT(motion.blend().walk, 1e-3f) << "a rider does not walk, whatever its animator says";
+    EXPECT_LT(motion.blend().tilt.x, -0.01f) << "pressed back while the truck speeds up";
+    controls(0.0f, 0.0f, 1.0f);
+    float leanest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        engine.frame(1.0 / 60.0);
+        leanest = std::max(leanest, motion.blend().tilt.x);
+    }
+    EXPECT_GT(leanest, 0.03f) << "thrown forward as it brakes";
+    EXPECT_LT(std::abs(motion.blend().tilt.y), 0.02f) << "no sideways lean on a straight road";
 }
 
 }  // namespace
