@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/model.h"
@@ -138,6 +139,20 @@ Rig::Rig(const eng::Model& model) {
     }
     const float half = 0.5f * (model.boundsMax.x - model.boundsMin.x);
     if (half > 0.0f) halfWidth = half;
+    // The legs' pivots in the model (parents come before their children), above the feet at 0.
+    std::vector<glm::mat4> toModel(model.nodes.size());
+    for (std::size_t i = 0; i < model.nodes.size(); ++i) {
+        const eng::ModelNode& node = model.nodes[i];
+        toModel[i] = node.parent < 0 ? node.local : toModel[static_cast<std::size_t>(node.parent)] * node.local;
+    }
+    float sum = 0.0f;
+    int legs = 0;
+    for (Node n : {LegFL, LegFR, LegRL, LegRR, LegL, LegR})
+        if (has(n)) {
+            sum += toModel[static_cast<std::size_t>(index[n])][3].y;
+            ++legs;
+        }
+    if (legs > 0 && sum > 0.0f) legLength = sum / static_cast<float>(legs);
 }
 
 void applyPose(eng::ModelRenderer& renderer, const Rig& rig, const Pose& p) {
@@ -162,12 +177,11 @@ void applyPose(eng::ModelRenderer& renderer, const Rig& rig, const Pose& p) {
 }  // namespace game::motion
 
 void AnimalMotion::reflect(eng::TypeBuilder<AnimalMotion>& t) {
-    t.field("vehicle", &AnimalMotion::vehicle).field("legLength", &AnimalMotion::legLength);
+    t.field("vehicle", &AnimalMotion::vehicle);
 }
 
 void AnimalMotion::onStart() {
     animator_ = gameObject().getComponent<eng::Animator>();
-    build_.legLength = legLength;
     // Animals of a herd differ by where they stand: their breathing and grazing fall apart.
     const glm::vec3 at = transform().localPosition();
     const float h = std::sin(at.x * 12.9898f + at.y * 37.719f + at.z * 78.233f) * 43758.5453f;
@@ -198,6 +212,8 @@ void AnimalMotion::findModel() {
     if (model == model_) return;
     model_ = model;
     rig_ = model ? std::make_unique<game::motion::Rig>(*model) : nullptr;
+    // The stride keeps its phase; only its pace takes the model's legs.
+    if (rig_) build_.legLength = rig_->legLength;
 }
 
 glm::vec3 AnimalMotion::riderAcceleration(float seconds) {

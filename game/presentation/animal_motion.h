@@ -56,7 +56,7 @@ struct Blend {
 };
 
 struct Build {
-    float legLength = 0.7f;  // m, hip height: sets the pace of the stride
+    float legLength = 0.7f;  // m, hip height: sets the pace of the stride (the model's, once drawn)
     float seed = 0.0f;       // 0 to 1: where this animal's breathing and grazing stand in their cycles
 };
 
@@ -90,6 +90,7 @@ struct Rig {
     std::array<int, kNodes> index{};
     std::array<glm::mat4, kNodes> rest{};
     float halfWidth = 0.3f;  // m: the body's half width, the lever of a fall
+    float legLength = 0.7f;  // m: how high the legs' pivots stand above the feet, on average
 
     explicit Rig(const eng::Model& model);
     bool has(Node n) const { return index[n] >= 0; }
@@ -104,7 +105,6 @@ void applyPose(eng::ModelRenderer& renderer, const Rig& rig, const Pose& pose);
 class AnimalMotion : public eng::Component {
 public:
     eng::Ref<eng::GameObject> vehicle;    // the vehicle it rides on; none for animals on the ground
-    float legLength = 0.7f;               // m, hip height
 
     const game::motion::Blend& blend() const { return blend_; }
 

@@ -7,8 +7,6 @@ namespace tools {
 
 namespace {
 
-constexpr float kLegShare = 0.5f;  // of an animal's height: where its legs meet the body
-
 eng::GameObject* vehicleAbove(eng::GameObject& object) {
     for (eng::Transform* t = object.transform().parent(); t; t = t->parent())
         if (t->gameObject().getComponent<platform::Vehicle>()) return &t->gameObject();
@@ -17,10 +15,6 @@ eng::GameObject* vehicleAbove(eng::GameObject& object) {
 
 }  // namespace
 
-void addAnimalMotion(eng::GameObject& animal, glm::vec3 size) {
-    auto& motion = animal.addComponent<AnimalMotion>();
-    motion.vehicle = vehicleAbove(animal);
-    motion.legLength = kLegShare * size.y;
-}
+void addAnimalMotion(eng::GameObject& animal) { animal.addComponent<AnimalMotion>().vehicle = vehicleAbove(animal); }
 
 }  // namespace tools

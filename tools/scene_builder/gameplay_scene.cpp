@@ -83,7 +83,7 @@ GameObject& makeAnimal(const std::string& id, const Animal& s, GameObject& paren
     auto& animator = animal.addComponent<eng::Animator>();
     if (s.wild) animal.addComponent<Wendo_Animation>().ani = &animator;
     else animal.addComponent<animation>().ani = &animator;
-    addAnimalMotion(animal, s.size);
+    addAnimalMotion(animal);
     return animal;
 }
 

@@ -177,6 +177,7 @@ TEST(AnimalPose, NodesTurnAboutTheirPivotsFromTheModelsRest) {
     EXPECT_TRUE(rig.has(game::motion::Rig::LegFL));
     EXPECT_FALSE(rig.has(game::motion::Rig::Tail));
     EXPECT_FLOAT_EQ(rig.halfWidth, 0.4f);
+    EXPECT_FLOAT_EQ(rig.legLength, 0.7f) << "the leg's pivot stands 0.8 - 0.1 m above the feet";
 
     eng::GameObject& o = eng::createObject("Cow");
     auto& renderer = o.addComponent<eng::ModelRenderer>();
