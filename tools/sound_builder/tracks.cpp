@@ -336,7 +336,7 @@ Buffer renderButton() {
         phase -= std::floor(phase);
     }
     fadeEnds(out, 0.0, 0.01);
-    normalize(out, 0.6f);
+    normalize(out, 0.45f);
     return out;
 }
 
@@ -375,7 +375,7 @@ Buffer renderSplash() {
         }
         mix.add(drop, at, level, 0.5f);
     }
-    return mix.finish(1.6, false, 0.8f, 0.5f);
+    return mix.finish(1.6, false, 0.6f, 0.5f);
 }
 
 }  // namespace
