@@ -26,6 +26,7 @@
 #include "platform/vehicle/truck_prefab.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "platform/vehicle/vehicle_spawner.h"
+#include "tools/scene_builder/animal_motion_parts.h"
 #include "tools/scene_builder/level_routes.h"
 #include "tools/scene_builder/scene_parts.h"
 
@@ -82,6 +83,7 @@ GameObject& makeAnimal(const std::string& id, const Animal& s, GameObject& paren
     auto& animator = animal.addComponent<eng::Animator>();
     if (s.wild) animal.addComponent<Wendo_Animation>().ani = &animator;
     else animal.addComponent<animation>().ani = &animator;
+    addAnimalMotion(animal);
     return animal;
 }
 
