@@ -4,7 +4,8 @@
 //   L pressed: closes the test panel;
 //   each touch that began: a ray through it from every enabled camera, at most 10 units; each
 //   collider hit is classified by its object's name (ShowADManager::ClickEvent) and listed on
-//   the panel under the touch count.
+//   the panel under the touch count. A touch that an on-screen control claimed (a driving pad,
+//   engine/input/input.h) is no touch on the 3D view and is left alone.
 // One probe survives scene loads; a later one destroys its own scene object.
 #pragma once
 
