@@ -34,7 +34,7 @@ public:
     eng::Ref<eng::GameObject> brake;
     float steerRate = 3.0f;                        // steer units per second: full lock in a third of a second
     eng::Color idleColor{0.1f, 0.1f, 0.12f, 0.45f};  // a pad's image while not held
-    eng::Color heldColor{0.95f, 0.95f, 0.95f, 0.7f}; // and while held
+    eng::Color heldColor{1.0f, 0.8f, 0.25f, 0.8f};   // and while held
 
     // Held in this frame.
     bool held(Pad pad) const { return held_[static_cast<std::size_t>(pad)]; }
