@@ -4,8 +4,7 @@
 //   L pressed: closes the test panel;
 //   each touch that began: a ray through it from every enabled camera, at most 10 units; each
 //   collider hit is classified by its object's name (ShowADManager::ClickEvent) and listed on
-//   the panel under the touch count. A touch that an on-screen control claimed (a driving pad,
-//   engine/input/input.h) is no touch on the 3D view and is left alone.
+//   the panel under the touch count.
 // One probe survives scene loads; a later one destroys its own scene object.
 #pragma once
 
@@ -21,6 +20,8 @@ public:
     static inline eng::Static<eng::Ref<TouchDetection>> instance{};
 
     void onCreate() override;
+    // A touch that an on-screen control claimed as it began (a driving pad, engine/input/input.h)
+    // is no touch on the 3D view: it is left alone.
     void onFrame() override;
     // Logs "Camera N Name:NAME" for each enabled camera and shows their names on the panel.
     void test();
