@@ -34,7 +34,7 @@ void TouchDetection::onFrame() {
     if (input.keyPressed(kCameraReportKey)) test();
     if (input.keyPressed(kClosePanelKey)) ads::test_panel::closeLive();
     for (const eng::Touch& touch : input.touches())
-        if (touch.phase == eng::TouchPhase::Began) report(touch);
+        if (touch.phase == eng::TouchPhase::Began && !touch.claimed) report(touch);
 }
 
 void TouchDetection::report(const eng::Touch& touch) {

@@ -20,6 +20,8 @@ public:
     static inline eng::Static<eng::Ref<TouchDetection>> instance{};
 
     void onCreate() override;
+    // A touch that an on-screen control claimed as it began (a driving pad, engine/input/input.h)
+    // is no touch on the 3D view: it is left alone.
     void onFrame() override;
     // Logs "Camera N Name:NAME" for each enabled camera and shows their names on the panel.
     void test();

@@ -27,6 +27,7 @@
 #include "platform/vehicle/vehicle_camera.h"
 #include "platform/vehicle/vehicle_spawner.h"
 #include "tools/scene_builder/animal_motion_parts.h"
+#include "tools/scene_builder/driving_controls.h"
 #include "tools/scene_builder/level_routes.h"
 #include "tools/scene_builder/scene_parts.h"
 
@@ -278,6 +279,7 @@ void buildGameplayScene() {
     gui.tipsPanel = canvas.tips;
     gui.pausePanel = canvas.pause;
     gui.loadingScreen = canvas.loading;
+    addDrivingControls(*truck.root);
 
     GameObject& minimapObject = makeObject("minimap", "Minimap");
     auto& minimap = minimapObject.addComponent<platform::Minimap>();
