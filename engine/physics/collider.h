@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/component.h"
+#include "engine/physics/heightfield.h"
 #include "engine/registry/type_registry.h"
 
 namespace eng {
@@ -32,13 +34,14 @@ struct EnumNames<Axis> {
 
 // What a collider describes, before the object's scale.
 struct ColliderShape {
-    enum class Kind { Box, Sphere, Capsule };
+    enum class Kind { Box, Sphere, Capsule, Heightfield };
     Kind kind = Kind::Box;
     glm::vec3 center{0.0f};  // metres, in the object's space
     glm::vec3 size{1.0f};    // box: edge lengths in metres
     float radius = 0.5f;     // sphere and capsule, metres
     float height = 2.0f;     // capsule: end to end, caps included, metres
     Axis axis = Axis::Y;     // capsule: the axis its height runs along
+    std::shared_ptr<const Heightfield> heightfield;  // heightfield: its grid (compared by identity)
     bool operator==(const ColliderShape&) const = default;
 };
 
@@ -95,6 +98,21 @@ public:
 
     ColliderShape shape() const override;
     static void reflect(TypeBuilder<CapsuleCollider>& t);
+};
+
+// Static ground of any shape: heights on a grid (heightfield.h) that code hands over, never read
+// from files; the grid's first sample stands at the collider's centre. Without a valid grid it
+// collides with nothing. For objects without a Rigidbody: Bullet moves no concave shape.
+class HeightfieldCollider final : public Collider {
+public:
+    void setHeightfield(std::shared_ptr<const Heightfield> heightfield) { heightfield_ = std::move(heightfield); }
+    const std::shared_ptr<const Heightfield>& heightfield() const { return heightfield_; }
+
+    ColliderShape shape() const override;
+    static void reflect(TypeBuilder<HeightfieldCollider>& t);
+
+private:
+    std::shared_ptr<const Heightfield> heightfield_;
 };
 
 }  // namespace eng

@@ -66,6 +66,7 @@ void addCollider(const Collider& collider, std::vector<ShapeDraw>& out) {
             }
             return;
         }
+        case ColliderShape::Kind::Heightfield: return;  // drawn by whoever built it (a terrain's mesh)
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "game/level/level_setup.h"
 #include "support/temp_assets.h"
+#include "world/terrain/terrain.h"
 
 namespace {
 
@@ -28,13 +29,14 @@ float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::distance(p, a + t * ab);
 }
 
-// Metres from the segment to the nearest point of an axis-aligned box seen from above.
-float distanceToBox(glm::vec2 a, glm::vec2 b, glm::vec2 centre, glm::vec2 half) {
+// Metres from the segment to the nearest point of a box seen from above, turned as `turn`.
+float distanceToBox(glm::vec2 a, glm::vec2 b, glm::vec2 centre, glm::vec2 half, const glm::quat& turn) {
     // Sampled finely enough for metre-sized answers.
     float best = 1e9f;
     for (int i = 0; i <= 400; ++i) {
         const glm::vec2 p = a + (b - a) * (static_cast<float>(i) / 400.0f);
-        const glm::vec2 outside = glm::max(glm::abs(p - centre) - half, glm::vec2(0.0f));
+        const glm::vec3 local = glm::inverse(turn) * glm::vec3(p.x - centre.x, 0.0f, p.y - centre.y);
+        const glm::vec2 outside = glm::max(glm::abs(glm::vec2(local.x, local.z)) - half, glm::vec2(0.0f));
         best = std::min(best, glm::length(outside));
     }
     return best;
@@ -57,15 +59,17 @@ TEST(GameplayScene, EveryLevelsRouteIsDrivable) {
     ASSERT_EQ(managers.size(), 1u);
     const Pelorin_GamplayManager& m = *managers[0];
     const GameObject& ground = *engine.world().find("Ground", true);
-    const glm::vec3 groundSize = ground.getComponent<eng::BoxCollider>()->size;
+    ASSERT_TRUE(ground.getComponent<world::Terrain>());
+    const glm::vec2 groundSize = ground.getComponent<world::Terrain>()->size;
 
     struct Pool {
         glm::vec2 centre, half;
+        glm::quat turn;
     };
     std::vector<Pool> pools;
     for (auto* water : everyComponent<Pelorin_WaterDetector>(engine.world())) {
         const glm::vec3 size = water->gameObject().getComponent<eng::BoxCollider>()->size;
-        pools.push_back({flat(water->gameObject()), glm::vec2(size.x, size.z) / 2.0f});
+        pools.push_back({flat(water->gameObject()), glm::vec2(size.x, size.z) / 2.0f, water->transform().rotation()});
     }
     EXPECT_GE(pools.size(), 10u);
 
@@ -77,14 +81,14 @@ TEST(GameplayScene, EveryLevelsRouteIsDrivable) {
                                              flat(*m.finalPointsInCages[level]), flat(*loader.finalPositions[level])};
         for (glm::vec2 p : route) {
             EXPECT_LT(std::abs(p.x), groundSize.x / 2 - 50.0f);
-            EXPECT_LT(std::abs(p.y), groundSize.z / 2 - 50.0f);
+            EXPECT_LT(std::abs(p.y), groundSize.y / 2 - 50.0f);
         }
         for (std::size_t leg = 0; leg < 3; ++leg) {
             const float length = glm::distance(route[leg], route[leg + 1]);
             EXPECT_GE(length, 40.0f) << "leg " << leg;
             EXPECT_LE(length, 400.0f) << "leg " << leg;
             for (const Pool& pool : pools)
-                EXPECT_GE(distanceToBox(route[leg], route[leg + 1], pool.centre, pool.half), 20.0f) << "leg " << leg;
+                EXPECT_GE(distanceToBox(route[leg], route[leg + 1], pool.centre, pool.half, pool.turn), 20.0f) << "leg " << leg;
         }
         // The cage target is live from the start and the final marker from the loading: neither
         // may lie on the leg before its own.
