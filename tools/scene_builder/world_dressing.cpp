@@ -239,7 +239,7 @@ void dressGameplayWorld(GameObject& ground) {
         const std::string name = "Scenery" + number(level);
         Planter planter(keepOuts[i], terrain, 1000u + static_cast<std::uint32_t>(level));
         if (hasFarm[i]) buildFarm(id + "/farm", name + "Farm", farms[i], planter);
-        plantWoods(id, name, planter, keepOuts[i].lo, keepOuts[i].hi, 8, 20, 30, 30, level < 5 ? 0.35f : 0.7f);
+        plantWoods(id, name, planter, keepOuts[i].lo, keepOuts[i].hi, 9, 22, 40, 30, level < 5 ? 0.35f : 0.7f);
     }
 }
 
@@ -270,7 +270,7 @@ void dressDrivingWorld(GameObject& ground, DrivingWorld kind) {
     }
     Planter planter(k, terrain, forest ? 77u : 33u);
     if (forest) {
-        plantWoods("scenery", "Scenery", planter, k.lo, k.hi, 22, 26, 120, 60, 0.8f);
+        plantWoods("scenery", "Scenery", planter, k.lo, k.hi, 30, 32, 220, 60, 0.8f);
         return;
     }
     // The town: houses and barns in rows outside and inside the loop, trees between.
@@ -295,7 +295,7 @@ void dressDrivingWorld(GameObject& ground, DrivingWorld kind) {
                      t.at, t.heading);
         planter.occupy(t.at, 10.0f);
     }
-    plantWoods("scenery", "Scenery", planter, k.lo, k.hi, 8, 14, 60, 20, 0.3f);
+    plantWoods("scenery", "Scenery", planter, k.lo, k.hi, 10, 16, 90, 20, 0.3f);
 }
 
 }  // namespace tools

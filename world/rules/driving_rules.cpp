@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "world/road/road.h"
@@ -35,6 +37,39 @@ void along(glm::vec2 a, glm::vec2 b, float step, F&& f) {
     for (int i = 0; i <= n; ++i) f(a + (b - a) * (static_cast<float>(i) / static_cast<float>(n)));
 }
 
+// A rectangle's corners and its two axes on the ground.
+struct Box {
+    std::array<glm::vec2, 4> corners;
+    std::array<glm::vec2, 2> axes;
+};
+
+Box boxOf(const Basin& b) {
+    const float a = glm::radians(b.heading);
+    const glm::vec2 ax(std::cos(a), -std::sin(a));
+    const glm::vec2 az(std::sin(a), std::cos(a));
+    const glm::vec2 hx = ax * b.size.x / 2.0f, hz = az * b.size.y / 2.0f;
+    return {{b.centre - hx - hz, b.centre + hx - hz, b.centre + hx + hz, b.centre - hx + hz}, {ax, az}};
+}
+
+// Whether two rectangles overlap: no axis of either separates them.
+bool overlap(const Basin& a, const Basin& b) {
+    const Box p = boxOf(a), q = boxOf(b);
+    for (const Box* owner : {&p, &q})
+        for (glm::vec2 axis : owner->axes) {
+            float pLo = 1e30f, pHi = -1e30f, qLo = 1e30f, qHi = -1e30f;
+            for (glm::vec2 c : p.corners) {
+                pLo = std::min(pLo, glm::dot(c, axis));
+                pHi = std::max(pHi, glm::dot(c, axis));
+            }
+            for (glm::vec2 c : q.corners) {
+                qLo = std::min(qLo, glm::dot(c, axis));
+                qHi = std::max(qHi, glm::dot(c, axis));
+            }
+            if (pHi <= qLo || qHi <= pLo) return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 float distanceToArea(glm::vec2 a, glm::vec2 b, const Basin& area) {
@@ -48,10 +83,13 @@ std::vector<std::string> waterFaults(const std::vector<RouteLeg>& legs, const st
     std::vector<std::string> faults;
     for (const RouteLeg& leg : legs) {
         if (glm::distance(leg.from, leg.to) <= 0.0f) continue;
-        const glm::vec2 on = leg.to + glm::normalize(leg.to - leg.from) * rules.runOut;
+        const glm::vec2 dir = glm::normalize(leg.to - leg.from);
+        const glm::vec2 on = leg.to + dir * rules.runOut;
+        // The way on: a strip runOut long from the marker, runOutWidth to either side.
+        const Basin way{(leg.to + on) / 2.0f, {2.0f * rules.runOutWidth, rules.runOut}, glm::degrees(std::atan2(dir.x, dir.y))};
         for (const WaterArea& w : water) {
             const float d = distanceToArea(leg.to, on, w.area);
-            if (d < rules.runOutWidth)
+            if (overlap(way, w.area))
                 faults.push_back(fmt::format("water \"{}\" lies {:.1f} m from the way straight on past the end of {} "
                                              "(keep {} m clear for {} m past it)",
                                              w.name, d, leg.name, rules.runOutWidth, rules.runOut));

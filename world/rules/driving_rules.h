@@ -1,7 +1,7 @@
 // The rules that keep a level drivable, as geometry on the ground (x, z in world metres):
-// - water never lies on the way straight on past the end of a leg, within `runOut` of the marker
-//   that ends it, nor within `runOutWidth` of that line to either side: a truck that does not
-//   turn in time drives on over dry ground;
+// - water never lies on the way straight on past the end of a leg: the strip from the marker
+//   that ends it, `runOut` long and `runOutWidth` to either side of the leg's line (a pool's
+//   corners taken square); a truck that does not turn in time drives on over dry ground;
 // - water keeps off every road and its flat shoulders;
 // - every leg of a route follows a road from end to end;
 // - the ground is exactly flat along every road and round every clearing of a terrain.

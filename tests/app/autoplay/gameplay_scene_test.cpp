@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/run_truckgame.h"
@@ -134,6 +135,51 @@ TEST(GameplayScene, CheckPassesTheShippedSceneAndRefusesAShortPerLevelList) {
         EXPECT_EQ(result.status, 2) << result.output;
         const std::string fault = std::string("object \"") + c.objectId + "\": " + c.type + ": " + c.field + " has 9 entries";
         EXPECT_NE(result.output.find(fault), std::string::npos) << fault << " not in:\n" << result.output;
+    }
+}
+
+// The check holds the shipped scene to the driving rules: water moved onto the way straight on
+// past the final point, a road bent away from its level's leg, or a pool drawn smaller than
+// its trigger are each refused with a line that says where.
+TEST(GameplayScene, CheckRefusesAWorldThatBreaksTheDrivingRules) {
+    struct Case {
+        const char* name;
+        std::function<void(nlohmann::json& object)> change;  // applied to the object of that name
+        const char* object;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"water past the final point", [](nlohmann::json& o) { o["transform"] = {{"position", {-855, 0, -186}}}; }, "Water1b",
+         "water \"Water1b\" lies 0.0 m from the way straight on past the end of level 1's leg from the cages to the final point"},
+        {"a road off its leg",
+         [](nlohmann::json& o) {
+             for (auto& c : o["components"])
+                 if (c["type"] == "Road") c["fields"]["points"][2][0] = c["fields"]["points"][2][0].get<float>() + 30.0f;
+         },
+         "Road3", "level 3's leg from the loading point to the cages leaves the roads"},
+        {"a pool drawn smaller",
+         [](nlohmann::json& o) {
+             for (auto& c : o["components"])
+                 if (c["type"] == "Water") c["fields"]["size"] = {10, 34};
+         },
+         "Water4a", "water \"Water4a\" is drawn 10 x 34 m but its trigger is 20 x 34 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::TempAssets copy;
+        fs::copy(kAssets, copy.dir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        nlohmann::json scene = nlohmann::json::parse(support::readFile(kAssets / "scenes" / "Pelorin_GamePlay.json"));
+        int changed = 0;
+        for (auto& object : scene["objects"])
+            if (object["name"] == c.object) {
+                c.change(object);
+                ++changed;
+            }
+        ASSERT_EQ(changed, 1);
+        copy.scene("Pelorin_GamePlay", scene.dump(1));
+        const auto result = app_test::runTruckgame({"--assets", copy.dir().string(), "check"});
+        EXPECT_EQ(result.status, 2) << result.output;
+        EXPECT_NE(result.output.find(c.fault), std::string::npos) << c.fault << " not in:\n" << result.output;
     }
 }
 
