@@ -14,7 +14,7 @@ namespace world {
 struct RibbonStyle {
     float width = 8.0f;   // m, edge to edge
     float line = 0.3f;    // m, each edge line's width
-    float raise = 0.03f;  // m above the centre line's points, so the ground never shows through
+    float raise = 0.02f;  // m above the centre line's points, so the ground never shows through
     glm::vec4 surface{0.2f, 0.2f, 0.22f, 1.0f};  // linear colours
     glm::vec4 edge{0.8f, 0.8f, 0.75f, 1.0f};
 };

@@ -21,6 +21,7 @@ public:
     float shoulder = 12.0f;         // m of flat ground beyond each edge
     eng::Color surface{0.2f, 0.2f, 0.22f, 1.0f};
     eng::Color edge{0.8f, 0.8f, 0.75f, 1.0f};
+    float drawDistance = 650.0f;  // m from the camera to the nearest point beyond which it is not drawn
 
     // The centre line in world space: points, and the first again for a loop.
     std::vector<glm::vec3> worldLine() const;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/camera.h"
+#include "engine/camera/cameras.h"
 #include "engine/core/transform.h"
 
 namespace world {
@@ -48,7 +50,10 @@ void Water::reflect(eng::TypeBuilder<Water>& t) {
         .field("margin", &Water::margin, [](float m) {
             if (!(m >= 0.0f)) throw eng::FieldError("a margin must not be negative");
         })
-        .field("color", &Water::color);
+        .field("color", &Water::color)
+        .field("drawDistance", &Water::drawDistance, [](float d) {
+            if (!(d >= 0.0f)) throw eng::FieldError("the draw distance must not be negative");
+        });
 }
 
 Basin Water::basin() const {
@@ -67,6 +72,8 @@ void Water::collectDraws(std::vector<eng::MeshDraw>& out) {
         material->surface = eng::Material::Surface::Water;
         material_ = std::move(material);
     }
+    if (const eng::Camera* camera = eng::cameras().main())
+        if (glm::distance(camera->transform().position(), transform().position()) > drawDistance + glm::length(size) / 2) return;
     out.push_back({mesh_, material_, transform().localToWorld(), eng::Color::white(), false, &gameObject()});
 }
 

@@ -21,6 +21,7 @@ public:
     float level = -0.35f;          // m, the surface's height in the object
     float margin = 3.0f;           // m the surface reaches beyond the pool's edge
     eng::Color color{0.1f, 0.32f, 0.5f, 0.8f};
+    float drawDistance = 650.0f;  // m from the camera beyond which it is not drawn
 
     // The pool seen from above in world space: its centre, size and heading.
     Basin basin() const;
