@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/bullet_math.h"
 
@@ -55,6 +56,22 @@ std::unique_ptr<btCollisionShape> heightfield(const std::shared_ptr<const Height
     return shape;
 }
 
+// A compound that owns its children's shapes.
+struct CompoundShape final : btCompoundShape {
+    std::vector<std::unique_ptr<btCollisionShape>> children;
+};
+
+std::unique_ptr<btCollisionShape> compound(const std::shared_ptr<const std::vector<ColliderPart>>& parts, const glm::vec3& scale) {
+    if (!parts || parts->empty()) return std::make_unique<btEmptyShape>();
+    auto shape = std::make_unique<CompoundShape>();
+    for (const ColliderPart& part : *parts) {
+        if (part.shape.kind == ColliderShape::Kind::Heightfield || part.shape.kind == ColliderShape::Kind::Compound) continue;
+        shape->children.push_back(makeShape(part.shape, scale));
+        shape->addChildShape(toBt(part.turn, part.at * scale), shape->children.back().get());
+    }
+    return shape;
+}
+
 }  // namespace
 
 glm::vec3 shapeOrigin(const ColliderShape& shape) {
@@ -71,6 +88,7 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& shape, const gl
         }
         case ColliderShape::Kind::Capsule: return capsule(shape.radius, shape.height, shape.axis, scale);
         case ColliderShape::Kind::Heightfield: return heightfield(shape.heightfield, scale);
+        case ColliderShape::Kind::Compound: return compound(shape.parts, scale);
         default: return box(shape.size, scale);
     }
 }

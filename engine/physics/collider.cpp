@@ -11,6 +11,7 @@ ENG_REGISTER(BoxCollider);
 ENG_REGISTER(SphereCollider);
 ENG_REGISTER(CapsuleCollider);
 ENG_REGISTER(HeightfieldCollider);
+ENG_REGISTER(CompoundCollider);
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
@@ -88,5 +89,15 @@ ColliderShape HeightfieldCollider::shape() const {
 }
 
 void HeightfieldCollider::reflect(TypeBuilder<HeightfieldCollider>& t) { reflectCommon(t); }
+
+ColliderShape CompoundCollider::shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Compound;
+    s.center = center;
+    s.parts = parts_;
+    return s;
+}
+
+void CompoundCollider::reflect(TypeBuilder<CompoundCollider>& t) { reflectCommon(t); }
 
 }  // namespace eng

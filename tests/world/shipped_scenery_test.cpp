@@ -1,6 +1,7 @@
 // The shipped driving scenes keep their scenery where the truck has no business: off every road
 // and its flat shoulders, away from every marker and start spot, off the way straight on past
-// each marker, out of the water; and every piece stands on the ground.
+// each marker, out of the water; every piece stands on the ground, and trees and rocks are
+// solid.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/model_renderer.h"
 #include "game/level/level_setup.h"
 #include "world/road/road.h"
@@ -90,8 +93,21 @@ TEST_P(ShippedScenery, StandsOnTheGroundOffTheWay) {
         std::string what;
     };
     std::vector<Piece> pieces;
+    int solid = 0;
     for (world::Scenery* s : everyComponent<world::Scenery>(world)) {
         ASSERT_FALSE(s->placements.empty()) << s->name();
+        // Trees and rocks stop a truck that drives into them: one part per piece.
+        if (s->model != "fence") {
+            const auto* collider = s->gameObject().getComponent<eng::CompoundCollider>();
+            ASSERT_TRUE(collider && collider->parts()) << s->name();
+            EXPECT_EQ(collider->parts()->size(), s->placements.size()) << s->name();
+            const glm::vec3 first = s->placements.front().position;
+            const auto hit = engine.service<eng::PhysicsWorld>().raycast(first + glm::vec3(0.0f, 40.0f, 0.0f), {0.0f, -1.0f, 0.0f}, 80.0f,
+                                                                         eng::RayTriggers::Ignore);
+            ASSERT_TRUE(hit) << s->name();
+            EXPECT_EQ(hit->collider, collider) << s->name();
+            ++solid;
+        }
         for (const world::Placement& p : s->placements) {
             pieces.push_back({glm::vec3(s->transform().localToWorld() * glm::vec4(p.position, 1.0f)), 1.0f, s->name() + " (" + s->model + ")"});
             // On the ground where it stands or a little into it, never floating.
@@ -108,6 +124,7 @@ TEST_P(ShippedScenery, StandsOnTheGroundOffTheWay) {
             ++buildings;
         }
     EXPECT_GE(buildings, c.buildings);
+    EXPECT_GT(solid, 3);
     EXPECT_GE(pieces.size(), c.pieces);
     for (const Piece& piece : pieces) {
         for (const Line& l : keepOff)

@@ -74,6 +74,25 @@ void keepOffRoad(KeepOut& k, const std::vector<glm::vec2>& line, bool loop) {
     if (loop) k.strip(line.back(), line.front(), reach);
 }
 
+// What the truck meets of a tree and a rock, at scale 1: a trunk, a boulder; m.
+constexpr float kTrunkRadius = 0.45f;
+constexpr float kTrunkHeight = 5.0f;
+constexpr float kRockRadius = 0.9f;
+
+world::Scenery& makeScenery(const std::string& id, const std::string& name, const char* model, std::vector<world::Placement> placements,
+                            float solidRadius, float solidHeight) {
+    GameObject& o = makeObject(id, name);
+    auto& s = o.addComponent<world::Scenery>();
+    s.model = model;
+    s.placements = std::move(placements);
+    if (solidRadius > 0.0f) {
+        o.addComponent<eng::CompoundCollider>();
+        s.solidRadius = solidRadius;
+        s.solidHeight = solidHeight;
+    }
+    return s;
+}
+
 // A wood: clumps of trees (each its own object, so that the distant ones are not drawn), a few
 // single trees between them, and rocks.
 void plantWoods(const std::string& id, const std::string& name, Planter& planter, glm::vec2 lo, glm::vec2 hi, int clumps,
@@ -87,29 +106,19 @@ void plantWoods(const std::string& id, const std::string& name, Planter& planter
         std::vector<world::Placement> trees;
         planter.clump(centre, 38.0f, clumpSize, 2.6f, 0.8f, 1.4f, trees);
         if (trees.empty()) continue;
-        GameObject& o = makeObject(id + "/wood" + std::to_string(c + 1), name + "Wood" + std::to_string(c + 1));
-        auto& s = o.addComponent<world::Scenery>();
-        s.model = kinds[static_cast<std::size_t>(kind)];
-        s.placements = std::move(trees);
+        makeScenery(id + "/wood" + std::to_string(c + 1), name + "Wood" + std::to_string(c + 1), kinds[static_cast<std::size_t>(kind)],
+                    std::move(trees), kTrunkRadius, kTrunkHeight);
     }
     for (int i = 0; i < singles; ++i) {
         const int kind = planter.uniform() < pineShare ? 0 : 1;
         planter.plant({planter.between(lo.x, hi.x), planter.between(lo.y, hi.y)}, 2.6f, 0.8f, 1.5f, single[static_cast<std::size_t>(kind)]);
     }
     for (int i = 0; i < rocks; ++i) planter.plant({planter.between(lo.x, hi.x), planter.between(lo.y, hi.y)}, 1.5f, 0.5f, 1.8f, stones);
-    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-        if (single[kind].empty()) continue;
-        GameObject& o = makeObject(id + "/trees-" + std::to_string(kind + 1), name + "Trees" + std::to_string(kind + 1));
-        auto& s = o.addComponent<world::Scenery>();
-        s.model = kinds[kind];
-        s.placements = std::move(single[kind]);
-    }
-    if (!stones.empty()) {
-        GameObject& o = makeObject(id + "/rocks", name + "Rocks");
-        auto& s = o.addComponent<world::Scenery>();
-        s.model = "rock";
-        s.placements = std::move(stones);
-    }
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        if (!single[kind].empty())
+            makeScenery(id + "/trees-" + std::to_string(kind + 1), name + "Trees" + std::to_string(kind + 1), kinds[kind], std::move(single[kind]),
+                        kTrunkRadius, kTrunkHeight);
+    if (!stones.empty()) makeScenery(id + "/rocks", name + "Rocks", "rock", std::move(stones), kRockRadius, 0.0f);
 }
 
 // A building the truck cannot drive through: its model on a box collider of its size.
@@ -180,10 +189,7 @@ void buildFarm(const std::string& id, const std::string& name, const Farm& f, Pl
     std::vector<world::Placement> fence;
     fenceRound(fence, f.paddock, f.x, f.z, {24.0f, 9.0f}, f.heading);
     for (world::Placement& p : fence) p.position.y = planter.groundAt({p.position.x, p.position.z});
-    GameObject& o = makeObject(id + "/fence", name + "Fence");
-    auto& s = o.addComponent<world::Scenery>();
-    s.model = "fence";
-    s.placements = std::move(fence);
+    makeScenery(id + "/fence", name + "Fence", "fence", std::move(fence), 0.0f, 0.0f);
 }
 
 std::string number(int level) { return std::to_string(level + 1); }

@@ -10,6 +10,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
 #include "engine/core/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/model_library.h"
 #include "engine/scene/scene_manager.h"
@@ -25,7 +26,28 @@ void Scenery::reflect(eng::TypeBuilder<Scenery>& t) {
         .field("castShadows", &Scenery::castShadows)
         .field("drawDistance", &Scenery::drawDistance, [](float d) {
             if (!(d >= 0.0f)) throw eng::FieldError("the draw distance must not be negative");
+        })
+        .field("solidRadius", &Scenery::solidRadius, [](float r) {
+            if (!(r >= 0.0f)) throw eng::FieldError("a radius must not be negative");
+        })
+        .field("solidHeight", &Scenery::solidHeight, [](float h) {
+            if (!(h >= 0.0f)) throw eng::FieldError("a height must not be negative");
         });
+}
+
+void Scenery::onCreate() {
+    auto* collider = gameObject().getComponent<eng::CompoundCollider>();
+    if (!collider || solidRadius <= 0.0f) return;
+    std::vector<eng::ColliderPart> parts;
+    for (const Placement& p : placements) {
+        eng::ColliderPart part;
+        part.shape.kind = eng::ColliderShape::Kind::Capsule;
+        part.shape.radius = solidRadius * p.scale;
+        part.shape.height = std::max(2.0f * part.shape.radius, solidHeight * p.scale);
+        part.at = p.position + glm::vec3(0.0f, part.shape.height / 2, 0.0f);
+        parts.push_back(part);
+    }
+    collider->setParts(std::move(parts));
 }
 
 void Scenery::merge() {

@@ -1,8 +1,9 @@
 // Many copies of one model (trees, rocks, fences) drawn as a few merged meshes: one per part of
 // the model, with every copy's vertices already placed, so a whole wood costs a handful of draws.
 // The merged meshes are built on the first draw (headless runs build none) and only drawn while
-// the camera is within drawDistance of any copy. Scenery has no collider: it stands off the
-// roads, where the truck has no business.
+// the camera is within drawDistance of any copy. With a solidRadius, each copy is also an
+// upright capsule (a trunk, a boulder) of the object's CompoundCollider, handed over at
+// creation; scenery stands off the roads, so only a truck that leaves them meets it.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,10 @@ public:
     eng::Color tint{1.0f, 1.0f, 1.0f, 1.0f};
     bool castShadows = true;
     float drawDistance = 700.0f;  // m
+    float solidRadius = 0.0f;     // m at scale 1; 0: nothing to collide with
+    float solidHeight = 0.0f;     // m at scale 1, from the ground up
+
+    void onCreate() override;
 
     void collectDraws(std::vector<eng::MeshDraw>& out) override;
 
