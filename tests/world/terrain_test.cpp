@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include "engine/camera/camera.h"
+#include "engine/camera/cameras.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "world/terrain/terrain.h"
@@ -118,7 +120,9 @@ TEST(ShippedTerrain, TheDrawnGroundIsWhereThePhysicsFindsIt) {
     auto& physics = engine.service<eng::PhysicsWorld>();
     int compared = 0;
     float steepest = 0.0f;
-    for (std::size_t d = 0; d < draws.size(); d += 3) {
+    const glm::vec3 eye = eng::cameras().main()->transform().position();
+    int fine = 0;
+    for (std::size_t d = 0; d < draws.size(); ++d) {
         const eng::Mesh& mesh = *draws[d].mesh;
         glm::vec3 lo(1e9f), hi(-1e9f);
         for (const eng::MeshVertex& v : mesh.vertices) {
@@ -126,10 +130,23 @@ TEST(ShippedTerrain, TheDrawnGroundIsWhereThePhysicsFindsIt) {
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
-        for (int k = 0; k < 12; ++k) {
+        // Tiles near the camera are drawn with the collider's own triangles (the grid's spacing
+        // between neighbours), the far ones coarser.
+        const float step = mesh.vertices[1].position.x - mesh.vertices[0].position.x;
+        const glm::vec2 outside = glm::max(glm::max(glm::vec2(lo.x, lo.z) - glm::vec2(eye.x, eye.z), glm::vec2(eye.x, eye.z) - glm::vec2(hi.x, hi.z)),
+                                           glm::vec2(0.0f));
+        const float away = glm::length(outside);
+        if (away < terrain->detailDistance - 1.0f) {
+            EXPECT_FLOAT_EQ(step, terrain->spacing);
+        } else if (away > terrain->detailDistance + 1.0f) {
+            EXPECT_FLOAT_EQ(step, 2.0f * terrain->spacing);
+        }
+        if (step != terrain->spacing) continue;
+        ++fine;
+        for (int k = 0; k < 36; ++k) {
             // Spread over the tile, off the sample lines.
-            const float x = lo.x + (hi.x - lo.x) * (0.03f + 0.94f * static_cast<float>((k * 7) % 12) / 11.0f) + 0.3f;
-            const float z = lo.z + (hi.z - lo.z) * (0.03f + 0.94f * static_cast<float>((k * 5) % 12) / 11.0f) + 0.7f;
+            const float x = lo.x + (hi.x - lo.x) * (0.03f + 0.94f * static_cast<float>((k * 7) % 36) / 35.0f) + 0.3f;
+            const float z = lo.z + (hi.z - lo.z) * (0.03f + 0.94f * static_cast<float>((k * 11) % 36) / 35.0f) + 0.7f;
             const std::optional<float> drawn = drawnHeight(mesh, draws[d].world, x, z);
             if (!drawn) continue;
             const auto hit = physics.raycast({x, 100.0f, z}, {0.0f, -1.0f, 0.0f}, 200.0f, eng::RayTriggers::Ignore);
@@ -142,6 +159,7 @@ TEST(ShippedTerrain, TheDrawnGroundIsWhereThePhysicsFindsIt) {
             ++compared;
         }
     }
+    EXPECT_GT(fine, 8);
     EXPECT_GT(compared, 100);
     // Gentle hills: nowhere steeper than about 35 degrees.
     EXPECT_LT(steepest, 1.0f - std::cos(glm::radians(35.0f)));

@@ -19,6 +19,7 @@ namespace world {
 namespace {
 
 constexpr int kTileCells = 32;  // cells along each side of a drawn tile
+constexpr float kSkirt = 3.0f;  // m a coarse tile's skirt hangs down
 
 glm::vec4 linear(const eng::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -51,6 +52,7 @@ void Terrain::reflect(eng::TypeBuilder<Terrain>& t) {
         .field("waterDepth", &Terrain::waterDepth)
         .field("shore", &Terrain::shore, [](float v) { positive(v, "a shore"); })
         .field("drawDistance", &Terrain::drawDistance, [](float v) { notNegative(v, "the draw distance"); })
+        .field("detailDistance", &Terrain::detailDistance, [](float v) { notNegative(v, "the detail distance"); })
         .field("grass", &Terrain::grass)
         .field("dryGrass", &Terrain::dryGrass)
         .field("sand", &Terrain::sand)
@@ -133,7 +135,7 @@ void Terrain::collectDraws(std::vector<eng::MeshDraw>& out) {
                 const int i1 = std::min(i + kTileCells, g.field.columns - 1);
                 const int j1 = std::min(j + kTileCells, g.field.rows - 1);
                 const glm::vec2 centre = corner_ + glm::vec2(static_cast<float>(i + i1), static_cast<float>(j + j1)) * s / 2.0f;
-                tiles_.push_back({i, j, i1, j1, centre, nullptr});
+                tiles_.push_back({i, j, i1, j1, centre, nullptr, nullptr});
             }
     }
     const glm::mat4 toWorld = transform().localToWorld();
@@ -146,12 +148,17 @@ void Terrain::collectDraws(std::vector<eng::MeshDraw>& out) {
     const GroundColors colors{linear(grass), linear(dryGrass), linear(sand), linear(earth)};
     const float half = static_cast<float>(kTileCells) * g.field.spacing / 2.0f;
     for (Tile& tile : tiles_) {
+        float distance = 0.0f;
         if (camera) {
-            const glm::vec2 outside = glm::max(glm::abs(eye - tile.centre) - glm::vec2(half), glm::vec2(0.0f));
-            if (glm::length(outside) > drawDistance) continue;
+            distance = glm::length(glm::max(glm::abs(eye - tile.centre) - glm::vec2(half), glm::vec2(0.0f)));
+            if (distance > drawDistance) continue;
         }
-        if (!tile.mesh) tile.mesh = std::make_shared<const eng::Mesh>(terrainTile(g, corner_, tile.i0, tile.j0, tile.i1, tile.j1, colors));
-        out.push_back({tile.mesh, material_, toWorld, eng::Color::white(), true, &gameObject()});
+        const bool far = distance > detailDistance;
+        std::shared_ptr<const eng::Mesh>& mesh = far ? tile.coarse : tile.fine;
+        if (!mesh)
+            mesh = std::make_shared<const eng::Mesh>(
+                terrainTile(g, corner_, tile.i0, tile.j0, tile.i1, tile.j1, colors, far ? 2 : 1, far ? kSkirt : 0.0f));
+        out.push_back({mesh, material_, toWorld, eng::Color::white(), true, &gameObject()});
     }
 }
 

@@ -3,7 +3,8 @@
 // built from these fields (and the roads' and pools' own) the first time anything needs it:
 // at creation, which hands it to the object's HeightfieldCollider, or when asked for a height.
 // The drawn mesh is built only by collectDraws, tile by tile as the camera comes near, so a
-// headless run builds no drawing data.
+// headless run builds no drawing data; within detailDistance of the camera a tile is drawn with
+// exactly the collider's triangles, beyond it with every other sample.
 //
 // The grid is centred on the object, `size` across; the object lies flat (turned only about y).
 #pragma once
@@ -41,7 +42,8 @@ public:
     float waterLevel = -0.35f;  // m: the pools' surface (their Water level)
     float waterDepth = 1.6f;    // m: a basin's floor below the flat ground
     float shore = 5.0f;         // m of sand round a pool
-    float drawDistance = 650.0f;  // m from the camera beyond which tiles are not drawn
+    float drawDistance = 650.0f;    // m from the camera beyond which tiles are not drawn
+    float detailDistance = 250.0f;  // m from the camera beyond which tiles are drawn coarser
     eng::Color grass{0.24f, 0.45f, 0.16f, 1.0f};
     eng::Color dryGrass{0.45f, 0.5f, 0.2f, 1.0f};
     eng::Color sand{0.76f, 0.68f, 0.46f, 1.0f};
@@ -63,7 +65,7 @@ private:
     struct Tile {
         int i0, j0, i1, j1;
         glm::vec2 centre;  // m, in the object's space
-        std::shared_ptr<const eng::Mesh> mesh;
+        std::shared_ptr<const eng::Mesh> fine, coarse;
     };
     std::shared_ptr<const TerrainGrid> grid_;
     glm::vec2 corner_{0.0f};
