@@ -103,6 +103,45 @@ void end(Builder& b, glm::vec2 p, float y, glm::vec2 forward, float along, const
     }
 }
 
+// The centre line with each corner rounded into an arc whose middle passes `offset` inside the
+// corner (the arc's tangent points at most 45 % of the way along either side).
+std::vector<glm::vec3> rounded(const std::vector<glm::vec3>& p, bool loop, float offset) {
+    const std::size_t n = p.size();
+    if (offset <= 0.0f || n < 3) return p;
+    std::vector<glm::vec3> out;
+    for (std::size_t k = 0; k < n; ++k) {
+        const bool end = !loop && (k == 0 || k == n - 1);
+        const glm::vec3& here = p[k];
+        if (end) {
+            out.push_back(here);
+            continue;
+        }
+        const glm::vec3& before = p[(k + n - 1) % n];
+        const glm::vec3& after = p[(k + 1) % n];
+        const glm::vec2 in = glm::normalize(flat(here) - flat(before));
+        const glm::vec2 dir = glm::normalize(flat(after) - flat(here));
+        const float turn = turnBetween(in, dir);
+        const float half = std::abs(turn) / 2;
+        if (std::abs(turn) < kStraight || half >= glm::radians(89.0f)) {
+            out.push_back(here);
+            continue;
+        }
+        // An arc of radius r touching both sides at t from the corner passes r (1 / cos - 1) inside it.
+        float r = offset / (1.0f / std::cos(half) - 1.0f);
+        const float room = 0.45f * std::min(glm::distance(flat(here), flat(before)), glm::distance(flat(here), flat(after)));
+        const float t = std::min(r * std::tan(half), room);
+        r = t / std::tan(half);
+        const glm::vec2 centre = flat(here) - in * t + leftOf(in) * (turn > 0.0f ? r : -r);
+        const glm::vec2 from = flat(here) - in * t - centre;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(turn) / kArcStep)));
+        for (int s = 0; s <= steps; ++s) {
+            const glm::vec2 q = centre + turned(from, turn * static_cast<float>(s) / static_cast<float>(steps));
+            out.push_back({q.x, here.y, q.y});
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 eng::Mesh roadRibbon(const std::vector<glm::vec3>& input, bool loop, const RibbonStyle& s) {
@@ -110,6 +149,7 @@ eng::Mesh roadRibbon(const std::vector<glm::vec3>& input, bool loop, const Ribbo
     for (const glm::vec3& p : input)
         if (points.empty() || glm::distance(flat(p), flat(points.back())) > 1e-3f) points.push_back(p);
     if (loop && points.size() > 2 && glm::distance(flat(points.front()), flat(points.back())) <= 1e-3f) points.pop_back();
+    points = rounded(points, loop && points.size() > 2, s.cornerOffset);
     Builder b;
     if (points.size() < 2) return b.mesh;
     const std::size_t n = points.size();
