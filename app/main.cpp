@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
     cli.add_option("--store", store, "Progress database file (SQLite); default " + app::defaultStorePath().string() +
                                          " for play, a fresh in-memory store per scenario");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source; default: random for play, 0 for scenarios");
-    cli.add_option("--host", host, "Host activity: none (every call fails, as on a desktop) or sim (the simulator); "
-                                   "default none for scenarios, sim for play")
-        ->check(CLI::IsMember({"none", "sim"}));
+    cli.add_option("--host", host, "Host activity: none (every call fails, as on a desktop), sim (the simulator) or jni "
+                                   "(the Java host on a Java VM); default none for scenarios, sim for play")
+        ->check(CLI::IsMember({"none", "sim", "jni"}));
     cli.add_flag("--headless", headless, "Run without a window, on fixed 1/60 s frames");
     auto* framesOption = cli.add_option("--frames", options.frames,
                                         "Frames to run: headless (default 600); in the window, before --screenshot "
@@ -68,7 +68,11 @@ int main(int argc, char** argv) {
     options.assets = assets.empty() ? app::defaultAssets() : std::filesystem::path(assets);
     if (!store.empty()) options.store = store;
     if (*seedOption) options.seed = seed;
-    if (!host.empty()) options.host = host == "sim" ? app::HostMode::Sim : app::HostMode::None;
+    if (!host.empty()) options.host = app::hostModeNamed(host);
+    if (const std::string why = app::prepareHost(options.host.value_or(app::HostMode::None)); !why.empty()) {
+        std::cout << "truckgame: " << why << '\n';
+        return 2;
+    }
 
     if (*check) return app::runCheck(options.assets, std::cout);
     if (*scenario) {
