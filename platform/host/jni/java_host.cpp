@@ -69,8 +69,11 @@ public:
     }
 
     void frameBegin(HostMailbox& mailbox) override {
-        JNIEnv* env = jni::threadEnv(runtime_);
-        advanceClock(env, mailbox.realTime());
+        try {
+            advanceClock(jni::threadEnv(runtime_), mailbox.realTime());
+        } catch (const HostError&) {
+            // This thread cannot reach the VM: the frame goes on; answers that came still go out.
+        }
         jni::AnswerQueue::instance().takeAll(token_, arrived_);
         for (HostMessage& message : arrived_) mailbox.post(std::move(message), 0.0);
         arrived_.clear();
