@@ -39,15 +39,15 @@ int main(int argc, char** argv) {
                              const std::string& hostHelp) {
         to.add_option("--store", store, storeHelp);
         seedOptions.push_back(to.add_option("--seed", seed, seedHelp));
-        to.add_option("--host", host, hostHelp)->check(CLI::IsMember({"none", "sim"}));
+        to.add_option("--host", host, hostHelp)->check(CLI::IsMember({"none", "sim", "jni"}));
     };
     addAssets(cli);
     addRunOptions(cli,
                   "Progress database file (SQLite); default " + app::defaultStorePath().string() +
                       " for play, a fresh in-memory store per scenario",
                   "Seed of the random source; default: random for play, 0 for scenarios",
-                  "Host activity: none (every call fails, as on a desktop) or sim (the simulator); "
-                  "default none for scenarios, sim for play");
+                  "Host activity: none (every call fails, as on a desktop), sim (the simulator) or jni "
+                  "(the Java host on a Java VM); default none for scenarios, sim for play");
     cli.add_flag("--headless", headless, "Run without a window, on fixed 1/60 s frames");
     auto* framesOption = cli.add_option("--frames", options.frames,
                                         "Frames to run: headless (default 600); in the window, before --screenshot "
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     addAssets(*scenario);
     addRunOptions(*scenario, "Progress database file (SQLite); default a fresh in-memory store per script",
                   "Seed of the random source (default 0)",
-                  "Host activity each script starts with: none (default; every call fails) or sim (the simulator)");
+                  "Host activity each script starts with: none (default; every call fails), sim (the simulator) or "
+                  "jni (the Java host)");
     auto* check = cli.add_subcommand(
         "check",
         "Validate the build list, every scene and every resource file of the assets folder. Prints one\n"
@@ -94,7 +95,11 @@ int main(int argc, char** argv) {
     if (!store.empty()) options.store = store;
     if (std::any_of(seedOptions.begin(), seedOptions.end(), [](const CLI::Option* o) { return o->count() > 0; }))
         options.seed = seed;
-    if (!host.empty()) options.host = host == "sim" ? app::HostMode::Sim : app::HostMode::None;
+    if (!host.empty()) options.host = app::hostModeNamed(host);
+    if (const std::string why = app::prepareHost(options.host.value_or(app::HostMode::None)); !why.empty()) {
+        std::cout << "truckgame: " << why << '\n';
+        return 2;
+    }
 
     if (*check) return app::runCheck(options.assets, std::cout);
     if (*scenario) {

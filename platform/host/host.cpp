@@ -65,7 +65,10 @@ void Host::post(HostMessage message, double seconds) {
     waiting_.push_back({std::move(message), engine_.time().realTime() + seconds, nextSeq_++});
 }
 
+double Host::realTime() const { return engine_.time().realTime(); }
+
 void Host::frameBegin() {
+    backend_->frameBegin(*this);
     if (waiting_.empty()) return;
     const double now = engine_.time().realTime() + kDueSlack;
     std::vector<Waiting> due;

@@ -45,6 +45,7 @@ public:
     // An engine message from the host, delivered now.
     void send(const HostMessage& message);
     void post(HostMessage message, double seconds) override;
+    double realTime() const override;
     std::size_t waitingMessages() const { return waiting_.size(); }
 
     // Handles obtained and released through HostPlayer and HostActivity.
