@@ -46,9 +46,12 @@ bool EventRouter::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) pointerUp(screenPoint(event.button.x, event.button.y));
             return true;
-        case SDL_MOUSEMOTION:
-            if (pressed_) input.touchMove(0, screenPoint(event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION: {
+            const glm::vec2 at = screenPoint(event.motion.x, event.motion.y);
+            if (pressed_) input.touchMove(0, at);
+            engine_.service<eng::UiSystem>().pointerMove(at, 0);
             return true;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 eng::Screen& screen = engine_.service<eng::Screen>();
@@ -57,6 +60,9 @@ bool EventRouter::handle(const SDL_Event& event) {
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.releaseAll();
                 pressed_ = false;
+                engine_.service<eng::UiSystem>().pointerLeave();
+            } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                engine_.service<eng::UiSystem>().pointerLeave();
             }
             return true;
         default: return true;

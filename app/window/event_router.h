@@ -1,7 +1,8 @@
 // Hands SDL's events to the engine between frames:
 // - keys to eng::Input (key_map.h); repeats of a held key are not new presses;
 // - the left mouse button to the UI pointer routing (pointer 0) and, as touch 0, to Input;
-//   moving while pressed moves touch 0; screen points are pixels from the lower-left corner;
+//   moving while pressed moves touch 0, and every move goes to the UI (hover, slider drags);
+//   screen points are pixels from the lower-left corner;
 // - a new window size to eng::Screen;
 // - losing the focus lets go of every key and the touch, so none stays stuck down.
 #pragma once
