@@ -1,5 +1,6 @@
 // The menu focus of UiSystem: which controls take it, how the direction keys move it, what
-// Confirm and Back press. A control takes the focus when the pointer could press it at its
+// Confirm and Back press. The first request puts the focus on the first control in reading
+// order, passing over a way back that stands in a row of its own (a Home button in a corner). A control takes the focus when the pointer could press it at its
 // centre now (reachable), so the focus keeps to the topmost panel and skips a level button
 // whose lock catches the pointer. Moving goes to the nearest control whose centre lies that way,
 // an offset across the direction counting twice; a focused slider takes Left and Right as steps
@@ -42,6 +43,17 @@ glm::vec2 directionOf(NavIntent intent) {
 }
 
 bool isDirection(NavIntent intent) { return directionOf(intent) != glm::vec2(0.0f); }
+
+// A way back that sits in a row of its own (Home in a corner) is no place to start from; one
+// in a row with others (Resume beside Restart) is.
+bool backAlone(const Selectable& control, const std::vector<Selectable*>& candidates) {
+    if (!backMark(control)) return false;
+    const RectTransform* rect = control.gameObject().getComponent<RectTransform>();
+    const float half = rect ? rect->screenRect().height() / 2.0f : 0.0f;
+    const float y = centreOf(control).y;
+    return std::none_of(candidates.begin(), candidates.end(),
+                        [&](const Selectable* s) { return s != &control && std::abs(centreOf(*s).y - y) <= half; });
+}
 
 // A driving view's pause button among the controls: the keys drive.
 bool inPlayAmong(const std::vector<Selectable*>& candidates) {
@@ -131,9 +143,10 @@ bool UiSystem::navigate(NavIntent intent) {
 
     Selectable* current = focus_.get();
     if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
-        // The first request shows where the focus is; the first control not marked as the way
-        // back takes it.
-        auto first = std::find_if(candidates.begin(), candidates.end(), [](const Selectable* s) { return !backMark(*s); });
+        // The first request shows where the focus is: on the first control in reading order
+        // that is not a way back standing alone.
+        auto first = std::find_if(candidates.begin(), candidates.end(),
+                                  [&](const Selectable* s) { return !backAlone(*s, candidates); });
         focus_ = first != candidates.end() ? *first : candidates.front();
         return true;
     }
