@@ -177,10 +177,10 @@ void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) 
         const bool live = control && control->isActiveAndEnabled();
         const eng::Color tint = live && !control->interactable() ? kDisabledTint : eng::Color::white();
         // The state shows on the control's own image, not on its label.
-        eng::Color imageTint = tint;
+        Shade shade = Shade::None;
         if (live && control->interactable()) {
-            if (ui.isPressed(*control)) imageTint = darker(tint, kPressedDarken);
-            else if (control == hovered) imageTint = lighter(tint, kHoverLighten);
+            if (ui.isPressed(*control)) shade = Shade::Pressed;
+            else if (control == hovered) shade = Shade::Hovered;
         }
         if (control && control == focused) focusItem = &item;
         outline_.clear();
@@ -192,7 +192,7 @@ void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) 
         for (const auto& component : element.components()) {
             if (!component->isActiveAndEnabled()) continue;
             if (const auto* image = dynamic_cast<const eng::Image*>(component.get())) {
-                if (!eng::checkmarkHidden(*image)) drawImage(*image, item.screenRect, imageTint);
+                if (!eng::checkmarkHidden(*image)) drawImage(*image, item.screenRect, tint, shade);
             } else if (const auto* text = dynamic_cast<const eng::Text*>(component.get())) {
                 drawText(*text, item, tint);
             } else if (const auto* shapes = dynamic_cast<const eng::VectorGraphic*>(component.get())) {
@@ -262,11 +262,14 @@ void UiRenderer::drawVector(const eng::VectorGraphic& graphic, const eng::DrawIt
     glBindVertexArray(vertexArray_);
 }
 
-void UiRenderer::drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint) {
+void UiRenderer::drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint, Shade shade) {
     const FillCut cut = fillCut(image);
     if (cut.kind != FillCut::Kind::None && cut.amount <= 0.0f) return;
     for (glm::vec2 offset : outline_) quad(moved(rect, offset), times(outlineColor_, tint), cut);
-    quad(rect, times(image.color(), tint), cut);
+    eng::Color color = times(image.color(), tint);
+    if (shade == Shade::Hovered) color = lighter(color, kHoverLighten);
+    else if (shade == Shade::Pressed) color = darker(color, kPressedDarken);
+    quad(rect, color, cut);
 }
 
 const std::filesystem::path& UiRenderer::fontFor(const eng::Text& text) {

@@ -42,7 +42,9 @@ public:
     void draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size);
 
 private:
-    void drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint);
+    // How a control's state changes its own image.
+    enum class Shade { None, Hovered, Pressed };
+    void drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint, Shade shade = Shade::None);
     void drawVector(const eng::VectorGraphic& graphic, const eng::DrawItem& item, const eng::Color& tint);
     void drawFocusFrame(const eng::UiRect& rect, float scale);
     void drawText(const eng::Text& text, const eng::DrawItem& item, const eng::Color& tint);

@@ -1,6 +1,7 @@
 #include "hud/guidance/leg_goal.h"
 
 #include "engine/core/engine.h"
+#include "hud/guidance/driving_view.h"
 
 namespace hud {
 
@@ -34,10 +35,10 @@ void LegGoalBanner::onFrame() {
             case Leg::None: show(first ? freeGoal : std::string()); break;
             case Leg::Done: show(std::string()); break;
         }
-    } else if (left_ > 0.0f) {
-        left_ -= eng::time().deltaTime();
     }
-    const bool up = left_ > 0.0f;
+    const bool shows = drivingViewShows();
+    if (shows && left_ > 0.0f) left_ -= eng::time().deltaTime();
+    const bool up = shows && left_ > 0.0f;
     if (panel && panel->activeSelf() != up) panel->setActive(up);
 }
 

@@ -1,6 +1,7 @@
-// The goal of the leg that has just begun, shown on a banner for a few seconds of play (scaled
-// time, so that a leg that begins behind the frozen tips panel shows once play starts): load
-// the animals, bring them to the cages, park on the final marker. A scene without a level shows
+// The goal of the leg that has just begun, shown on a banner for a few seconds of play: load the
+// animals, bring them to the cages, park on the final marker. The seconds count in scaled time
+// and only while no panel lies over the middle of the driving view (driving_view.h), so a
+// leg that begins behind the tips panel shows once play starts. A scene without a level shows
 // its free-driving goal once, when it starts; an empty text shows nothing.
 #pragma once
 

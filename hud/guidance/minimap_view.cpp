@@ -15,7 +15,7 @@ ENG_REGISTER(MinimapView);
 
 namespace {
 
-const eng::Color kBackground{0.08f, 0.11f, 0.14f, 0.8f};
+const eng::Color kBackground{0.1f, 0.13f, 0.16f, 0.94f};
 const eng::Color kBorder{0.9f, 0.92f, 0.95f, 0.9f};
 const eng::Color kRoad{0.62f, 0.62f, 0.6f, 1.0f};
 const eng::Color kWater{0.2f, 0.45f, 0.95f, 1.0f};

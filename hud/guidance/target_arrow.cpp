@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vector_graphic.h"
+#include "hud/guidance/driving_view.h"
 #include "hud/guidance/minimap_view.h"
 
 namespace hud {
@@ -19,7 +20,8 @@ const eng::Color kEdge{0.0f, 0.0f, 0.0f, 0.85f};
 }  // namespace
 
 void TargetArrow::reflect(eng::TypeBuilder<TargetArrow>& t) {
-    t.field("truck", &TargetArrow::truck).field("distanceLabel", &TargetArrow::distanceLabel);
+    t.field("truck", &TargetArrow::truck)
+        .field("distanceLabel", &TargetArrow::distanceLabel);
 }
 
 void TargetArrow::onFrame() {
@@ -29,7 +31,7 @@ void TargetArrow::onFrame() {
     if (graphic) graphic->clear();
     pointing_ = glm::vec2(0.0f);
     const auto target = legs_->target();
-    if (!target || !truck) {
+    if (!target || !truck || !drivingViewShows()) {
         if (distanceLabel) distanceLabel->setText("");
         return;
     }

@@ -1,8 +1,8 @@
 // The arrow that points to the current target, as seen from the truck (straight up: ahead;
 // to the right: turn right), with the distance to it in metres on a label ("120 m"). Drawn
 // every frame into the VectorGraphic of its own element, in the colour of the target's marker;
-// without a target (the level is over, or the scene has none) the arrow and the label are
-// empty.
+// without a target (the level is over, or the scene has none), and while a panel lies over the
+// middle of the driving view (driving_view.h), the arrow and the label are empty.
 #pragma once
 
 #include <optional>

@@ -10,7 +10,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/vector_graphic.h"
 #include "hud/guidance/minimap_view.h"
 #include "hud/guidance/target_arrow.h"
@@ -18,9 +20,13 @@
 
 namespace {
 
+// Level 1 in play: its tips panel closed.
 struct Level {
     Level() : engine(options()) {
         EXPECT_TRUE(engine.scenes().loadNow("Pelorin_GamePlay"));
+        frames(1);
+        auto* close = engine.world().find("CloseTipsButton", true)->getComponent<eng::Button>();
+        EXPECT_EQ(engine.service<eng::UiSystem>().click(*close), "");
         frames(1);
     }
     static eng::EngineOptions options() {
@@ -80,7 +86,6 @@ TEST(Guidance, TheArrowAndTheMapTurnWithTheTruck) {
 
 TEST(Guidance, TheSpeedIsTheTrucksOverTheGround) {
     Level level;
-    level.engine.time().setTimeScale(1.0f);
     auto& vehicle = *level.truck().getComponent<platform::Vehicle>();
     vehicle.setThrottle(1.0f);
     level.frames(120);

@@ -3,6 +3,7 @@
 //   top left:   the minimap, the speed below it;
 //   top middle: the arrow to the target, below the countdown, the distance below the arrow;
 //   middle:     the goal of the leg that has just begun, for four seconds.
+// The arrow, its distance and the goal step back while a panel lies over the view.
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
