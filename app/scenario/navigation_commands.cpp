@@ -1,20 +1,25 @@
 // The scenario commands of menu navigation and of the pointer between presses, as the window's
-// keys, gamepad and mouse give them:
+// keys, gamepad and mouse give them, and of what the player's settings change:
 //   navigate up|down|left|right|confirm|back   a navigation request, shown during the next frame
 //   pointer down|move|up X Y                   the mouse (pointer 0) at a screen point
 //   expect focus TARGET|none                   the control with the menu focus
 //   expect hovered TARGET|none                 the control under the mouse
+//   expect gain TARGET F                       the output gain of TARGET's audio source
 //   quiet begin host|ads                       counts that channel's lines from here on
-//   expect quiet host|ads                      no host call or mobile-ads line since the last
+//   expect quiet host|ads                      no host call (answers from the host do not
+//                                              count) or mobile-ads line since the last
 //                                              `quiet begin` or `expect quiet` of that channel
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "app/scenario/command_set.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/scenario.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/selectable.h"
@@ -70,6 +75,13 @@ const CommandRegistrar registrar({
      [](Scenario& s, const Args& a) { expectControl(s, "focus on", a[0], ui(s).focused()); }},
     {"expect hovered", {Form::Any}, {}, false, "expect hovered TARGET|none",
      [](Scenario& s, const Args& a) { expectControl(s, "hovered", a[0], ui(s).hovered()); }},
+    {"expect gain", {Form::Any, Form::Number}, {}, false, "expect gain TARGET F",
+     [](Scenario& s, const Args& a) {
+         const auto* source = s.target(a[0]).getComponent<eng::AudioSource>();
+         if (!source) s.fail(fmt::format("{} has no AudioSource", quote(a[0])));
+         const float gain = source->outputGain();
+         s.expect(std::abs(gain - toNumber(a[1])) <= 1e-4, fmt::format("{} gain {}", a[0], a[1]), fmt::format("{}", gain));
+     }},
     {"quiet begin", {Form::Any}, {}, false, "quiet begin host|ads",
      [](Scenario& s, const Args& a) {
          checkQuietChannel(s, a[0]);
@@ -80,10 +92,12 @@ const CommandRegistrar registrar({
          checkQuietChannel(s, a[0]);
          const std::vector<std::string>& lines = s.state<ChannelLines>().lines[a[0]];
          std::size_t& seen = s.state<QuietMarks>().seen[a[0]];
-         const std::size_t from = seen;
+         const std::size_t from = std::min(seen, lines.size());
          seen = lines.size();
-         s.expect(from == lines.size(), fmt::format("no {} line", a[0]),
-                  from < lines.size() ? quote(lines[from]) : std::string("none"));
+         std::string found = "none";
+         for (std::size_t i = from; i < lines.size() && found == "none"; ++i)
+             if (a[0] != "host" || !std::string_view(lines[i]).starts_with("message ")) found = quote(lines[i]);
+         s.expect(found == "none", fmt::format("no {} line", a[0]), found);
      }},
 });
 

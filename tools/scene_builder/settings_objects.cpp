@@ -7,6 +7,7 @@
 // the controls written out below, and Back in the upper left corner.
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/navigation_back.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -21,7 +22,7 @@ namespace {
 
 using eng::GameObject;
 
-const eng::Color kShade{0.06f, 0.1f, 0.09f, 0.96f};
+const eng::Color kShade{0.06f, 0.1f, 0.09f, 1.0f};
 const Layout kFill{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
 const Layout kTitle{{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 100.0f}};
 constexpr float kNames = -260.0f;     // x of the settings' names, from the middle
@@ -83,7 +84,8 @@ void addSettingsPanel(GameObject& menuPanel, GameObject& canvas) {
     panel.transform().setSiblingIndex(named("LoadingScreen").transform().siblingIndex());
     makeLabel("canvas/settings/title", "SettingsTitle", panel, kTitle, "Settings", 64, eng::Color::white());
     const Layout corner{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.5f}, {120.0f, -60.0f}, {200.0f, 80.0f}};
-    makeButton("canvas/settings/back", "SettingsBackButton", panel, corner, "Back", menuObject, "PlayerSettings", "Close");
+    makeButton("canvas/settings/back", "SettingsBackButton", panel, corner, "Back", menuObject, "PlayerSettings", "Close")
+        .addComponent<eng::NavigationBack>();
 
     name("canvas/settings/music-name", panel, 150.0f, "Music");
     eng::Toggle& music = toggle("canvas/settings/music", "SettingsMusicToggle", panel, 150.0f);
