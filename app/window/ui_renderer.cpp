@@ -92,8 +92,8 @@ constexpr eng::Color kDisabledTint{0.784f, 0.784f, 0.784f, 0.502f};
 constexpr float kHoverLighten = 0.35f;
 constexpr float kPressedDarken = 0.7f;
 // The focus frame: a dark rim outside a light one, pixels at a canvas scale of 1.
-constexpr float kFocusLight = 4.0f;
-constexpr float kFocusDark = 2.0f;
+constexpr float kFocusLight = 5.0f;
+constexpr float kFocusDark = 3.0f;
 constexpr eng::Color kFocusLightColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr eng::Color kFocusDarkColor{0.05f, 0.1f, 0.25f, 1.0f};
 

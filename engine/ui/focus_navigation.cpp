@@ -2,9 +2,11 @@
 // Confirm and Back press. The first request puts the focus on the first control in reading
 // order, passing over a way back that stands in a row of its own (a Home button in a corner). A control takes the focus when the pointer could press it at its
 // centre now (reachable), so the focus keeps to the topmost panel and skips a level button
-// whose lock catches the pointer. Moving goes to the nearest control whose centre lies that way,
-// an offset across the direction counting twice; a focused slider takes Left and Right as steps
-// of its value (1 with whole numbers, else a tenth of its range).
+// whose lock catches the pointer. Moving goes to the nearest control whose centre lies that way:
+// nearest by the gap between the two rectangles along the direction, a gap across it counting
+// twice (so a wide slider right below a small toggle is nearer than a toggle two rows down); a
+// focused slider takes Left and Right as steps of its value (1 with whole numbers, else a tenth
+// of its range).
 #include <algorithm>
 #include <cmath>
 
@@ -21,9 +23,21 @@ namespace eng {
 
 namespace {
 
-glm::vec2 centreOf(const Selectable& control) {
+UiRect rectOf(const Selectable& control) {
     const RectTransform* rect = control.gameObject().getComponent<RectTransform>();
-    return rect ? rect->screenRect().center() : glm::vec2(0.0f);
+    return rect ? rect->screenRect() : UiRect{};
+}
+
+glm::vec2 centreOf(const Selectable& control) { return rectOf(control).center(); }
+
+// How far `to` lies from `from` going `way` (a unit axis): the gap between the rectangles along
+// it and across it (0 where they overlap).
+glm::vec2 gapsBetween(const UiRect& from, const UiRect& to, glm::vec2 way) {
+    const int along = way.x != 0.0f ? 0 : 1;
+    const int across = 1 - along;
+    const float gap = way[along] > 0.0f ? to.min[along] - from.max[along] : from.min[along] - to.max[along];
+    const float side = std::max({0.0f, to.min[across] - from.max[across], from.min[across] - to.max[across]});
+    return {std::max(0.0f, gap), side};
 }
 
 const NavigationBack* backMark(const Selectable& control) {
@@ -157,17 +171,16 @@ bool UiSystem::navigate(NavIntent intent) {
     if (auto* slider = dynamic_cast<Slider*>(current); slider && stepSlider(*slider, intent)) return true;
     if (!isDirection(intent)) return false;
 
-    const glm::vec2 from = centreOf(*current);
+    const UiRect from = rectOf(*current);
     const glm::vec2 way = directionOf(intent);
     Selectable* best = nullptr;
     float bestScore = 0.0f;
     for (Selectable* s : candidates) {
         if (s == current) continue;
-        const glm::vec2 d = centreOf(*s) - from;
-        const float along = d.x * way.x + d.y * way.y;
-        if (along < 1.0f) continue;
-        const float across = std::abs(d.x * way.y - d.y * way.x);
-        const float score = along + 2.0f * across;
+        const glm::vec2 d = centreOf(*s) - from.center();
+        if (d.x * way.x + d.y * way.y < 1.0f) continue;
+        const glm::vec2 gaps = gapsBetween(from, rectOf(*s), way);
+        const float score = gaps.x + 2.0f * gaps.y;
         if (!best || score < bestScore) {
             best = s;
             bestScore = score;

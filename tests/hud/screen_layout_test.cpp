@@ -1,5 +1,8 @@
 // Every screen of every shipped scene, laid out on a 16:9 window, a 4:3 tablet and a tall phone
 // (19.5:9, held sideways): no two controls of one screen overlap and none leaves the screen.
+// Controls are the buttons, toggles and sliders, and the elements that take presses of their
+// own (the service buttons); a lock picture, which only keeps the pointer off its button, is
+// none.
 //
 // A screen is what one panel shows: the controls under a panel that covers its whole canvas
 // (an element stretched over it with a picture that catches the pointer), or under the canvas
@@ -18,6 +21,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/click_blocker.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -61,6 +65,13 @@ const eng::GameObject* screenOf(const eng::GameObject& control) {
     return nullptr;
 }
 
+bool isControl(const eng::GameObject& object) {
+    if (object.getComponent<eng::ClickBlocker>()) return false;
+    for (const auto& c : object.components())
+        if (dynamic_cast<const eng::Selectable*>(c.get()) || c->type().hasPointerDownHook) return true;
+    return false;
+}
+
 bool overlap(const eng::UiRect& a, const eng::UiRect& b) {
     return a.min.x < b.max.x - 0.5f && b.min.x < a.max.x - 0.5f && a.min.y < b.max.y - 0.5f && b.min.y < a.max.y - 0.5f;
 }
@@ -89,19 +100,19 @@ std::vector<std::string> layoutFaults(const std::string& scene, const ScreenSize
         }
 
     std::vector<std::string> faults;
-    std::map<const eng::GameObject*, std::vector<const eng::Selectable*>> screens;
-    for (const eng::Selectable* control : eng::allControls<eng::Selectable>(engine.world()))
-        if (control->gameObject().getComponent<eng::RectTransform>()) screens[screenOf(control->gameObject())].push_back(control);
+    std::map<const eng::GameObject*, std::vector<const eng::GameObject*>> screens;
+    for (const auto& object : engine.world().objects())
+        if (object->getComponent<eng::RectTransform>() && isControl(*object)) screens[screenOf(*object)].push_back(object.get());
     const eng::UiRect whole{{0.0f, 0.0f}, {static_cast<float>(size.width), static_cast<float>(size.height)}};
     for (const auto& [panel, controls] : screens) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            const eng::GameObject& a = controls[i]->gameObject();
+            const eng::GameObject& a = *controls[i];
             const eng::UiRect ra = a.getComponent<eng::RectTransform>()->screenRect();
             if (ra.min.x < whole.min.x - 0.5f || ra.min.y < whole.min.y - 0.5f || ra.max.x > whole.max.x + 0.5f ||
                 ra.max.y > whole.max.y + 0.5f)
                 faults.push_back("\"" + a.name() + "\" " + where(ra) + " leaves the screen");
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                const eng::GameObject& b = controls[j]->gameObject();
+                const eng::GameObject& b = *controls[j];
                 if (&a == &b || a.transform().isChildOf(b.transform()) || b.transform().isChildOf(a.transform())) continue;
                 const eng::UiRect rb = b.getComponent<eng::RectTransform>()->screenRect();
                 if (overlap(ra, rb))

@@ -89,6 +89,8 @@ void addPlayerAids(std::string_view scene) {
     fitCanvases();
     namespace s = game::scenes;
     if (scene == s::MainMenu) {
+        // Clear of the service buttons in the upper right corner on a 4:3 screen too.
+        named("Title").getComponent<eng::Text>()->setFontSize(60);
         aids::addSettingsPanel(named("MainMenuPanel"), named("Canvas"));
         addEffectsVolume();
     } else if (scene == s::LevelSelection) {
