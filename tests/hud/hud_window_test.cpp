@@ -1,7 +1,9 @@
 // The shipped scenes as the window draws them, under Xvfb, each started as the first scene of
 // the build: the gameplay scene's minimap in its corner (the map, the road, the yellow loading
 // point ahead and the truck's arrow), and the level selection's locks (opaque tiles with a
-// padlock, not the level number showing through) beside level 1's large number.
+// padlock, not the level number showing through) beside level 1's large number. And a demo
+// scene (tests/assets/controls_window): a toggle that is off shows no checkmark, one that is on
+// does, and vector shapes come out where their points say.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -68,6 +70,9 @@ bool grey(Rgb c) { return c.r > 120 && c.r < 200 && std::abs(c.r - c.g) < 12 && 
 bool black(Rgb c) { return c.r < 40 && c.g < 40 && c.b < 40; }
 // The lock's tile: dark, a little blue.
 bool tile(Rgb c) { return c.r < 60 && c.g < 60 && c.b < 70 && c.b >= c.r; }
+bool green(Rgb c) { return c.g > c.r + 60 && c.g > c.b + 60; }
+bool blue(Rgb c) { return c.b > 180 && c.r < 80 && c.g < 120; }
+bool red(Rgb c) { return c.r > 180 && c.g < 60 && c.b < 60; }
 
 class ShippedSceneWindow : public ::testing::Test {
 protected:
@@ -91,7 +96,10 @@ protected:
         std::erase(scenes, scene);
         scenes.insert(scenes.begin(), scene);
         std::ofstream(assets / "build.json") << nlohmann::json{{"scenes", scenes}}.dump();
+        return shootFrom(assets, scene, frames);
+    }
 
+    fs::path shootFrom(const fs::path& assets, const std::string& scene, int frames) {
         const fs::path file = dir_ / (scene + ".bmp");
         const std::string suppressions = std::string(TRUCK_SOURCE_DIR) + "/tests/app/window/lsan_suppressions.txt";
         const std::string firstDisplay = std::to_string(100 + ::getpid() % 800);
@@ -131,6 +139,20 @@ TEST_F(ShippedSceneWindow, LocksCoverTheirLevelsWithAPadlockAndLevelOneShowsALar
     EXPECT_GT(shot.count(365, 195, 515, 345, yellow), 1000);
     // Level 1's "1", black on its yellow button at (240, 270).
     EXPECT_GT(shot.count(165, 195, 315, 345, black), 600);
+}
+
+TEST_F(ShippedSceneWindow, AToggleShowsItsCheckmarkOnlyWhileOnAndShapesLieWhereTheirPointsSay) {
+    const Shot shot(shootFrom(fs::path(TRUCK_SOURCE_DIR) / "tests/assets/controls_window", "ControlsLook", 2));
+    ASSERT_TRUE(shot.loaded()) << SDL_GetError();
+    // The toggles, 100 units square at (440, 360) and (840, 360), their checks 60 square.
+    EXPECT_EQ(shot.count(415, 335, 465, 385, green), 0);
+    EXPECT_EQ(shot.count(415, 335, 465, 385, white), 50 * 50);
+    EXPECT_EQ(shot.count(815, 335, 865, 385, green), 50 * 50);
+    // The shapes' element, 100 square centred at (640, 560): a blue box on its lower half, a red
+    // line round its top, nothing outside the element.
+    EXPECT_GT(shot.count(602, 562, 678, 598, blue), 76 * 36 * 9 / 10);
+    EXPECT_GT(shot.count(605, 505, 695, 550, red), 700);
+    EXPECT_EQ(shot.count(560, 470, 720, 505, red) + shot.count(560, 615, 720, 650, blue), 0);
 }
 
 }  // namespace
