@@ -55,12 +55,21 @@ void appendTriangles(const VectorShape& shape, std::vector<glm::vec2>& out) {
     }
 }
 
-void VectorGraphic::addPolygon(std::vector<glm::vec2> corners, Color color) {
-    shapes_.push_back(VectorShape{VectorShape::Kind::Polygon, color, 1.0f, std::move(corners)});
+void VectorGraphic::add(VectorShape::Kind kind, std::span<const glm::vec2> points, float width, Color color) {
+    if (used_ == shapes_.size()) shapes_.emplace_back();
+    VectorShape& shape = shapes_[used_++];
+    shape.kind = kind;
+    shape.color = color;
+    shape.width = width;
+    shape.points.assign(points.begin(), points.end());
 }
 
-void VectorGraphic::addLine(std::vector<glm::vec2> points, float width, Color color) {
-    shapes_.push_back(VectorShape{VectorShape::Kind::Line, color, width, std::move(points)});
+void VectorGraphic::addPolygon(std::span<const glm::vec2> corners, Color color) {
+    add(VectorShape::Kind::Polygon, corners, 1.0f, color);
+}
+
+void VectorGraphic::addLine(std::span<const glm::vec2> points, float width, Color color) {
+    add(VectorShape::Kind::Line, points, width, color);
 }
 
 void VectorGraphic::reflect(TypeBuilder<VectorGraphic>& t) {

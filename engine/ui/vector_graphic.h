@@ -3,10 +3,14 @@
 // canvas units from the element's lower-left corner, x to the right and y up; the front end
 // places them with the element and, while clipToRect is on, cuts off what lies outside it.
 //
-// Code that draws something moving rebuilds the shapes every frame; scenes may also give them.
+// Code that draws something moving rebuilds the shapes every frame between beginShapes() and
+// endShapes(), which reuse the storage of the frame before (a steady drawing allocates
+// nothing); scenes may also give them.
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -52,9 +56,14 @@ public:
 
     const std::vector<VectorShape>& shapes() const { return shapes_; }
     void setShapes(std::vector<VectorShape> shapes) { shapes_ = std::move(shapes); }
-    void clear() { shapes_.clear(); }
-    void addPolygon(std::vector<glm::vec2> corners, Color color);
-    void addLine(std::vector<glm::vec2> points, float width, Color color);
+
+    // A new drawing: the shapes added until endShapes() replace the ones there were.
+    void beginShapes() { used_ = 0; }
+    void addPolygon(std::span<const glm::vec2> corners, Color color);
+    void addPolygon(std::initializer_list<glm::vec2> corners, Color color) { addPolygon(std::span(corners), color); }
+    void addLine(std::span<const glm::vec2> points, float width, Color color);
+    void addLine(std::initializer_list<glm::vec2> points, float width, Color color) { addLine(std::span(points), width, color); }
+    void endShapes() { shapes_.resize(used_); }
 
     bool clipToRect() const { return clipToRect_; }
     void setClipToRect(bool on) { clipToRect_ = on; }
@@ -62,7 +71,10 @@ public:
     static void reflect(TypeBuilder<VectorGraphic>& t);
 
 private:
+    void add(VectorShape::Kind kind, std::span<const glm::vec2> points, float width, Color color);
+
     std::vector<VectorShape> shapes_;
+    std::size_t used_ = 0;  // shapes of the drawing being made
     bool clipToRect_ = true;
 };
 

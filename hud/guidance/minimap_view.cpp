@@ -1,6 +1,7 @@
 #include "hud/guidance/minimap_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -24,11 +25,13 @@ const eng::Color kTruckEdge{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kTargetRadius = 7.0f;  // canvas units
 constexpr float kTruckLength = 18.0f;  // canvas units
 
-std::vector<glm::vec2> circle(glm::vec2 c, float r, int corners = 16) {
-    std::vector<glm::vec2> points;
-    for (int i = 0; i < corners; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(corners);
-        points.push_back(c + r * glm::vec2(std::cos(a), std::sin(a)));
+constexpr int kCircleCorners = 16;
+
+std::array<glm::vec2, kCircleCorners> circle(glm::vec2 c, float r) {
+    std::array<glm::vec2, kCircleCorners> points;
+    for (int i = 0; i < kCircleCorners; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(kCircleCorners);
+        points[static_cast<std::size_t>(i)] = c + r * glm::vec2(std::cos(a), std::sin(a));
     }
     return points;
 }
@@ -78,17 +81,17 @@ void MinimapView::redraw() {
         if (glm::length(flat) > 1e-4f) forward_ = glm::normalize(flat);
     }
 
-    graphic->clear();
+    graphic->beginShapes();
     graphic->addPolygon({{0, 0}, {size.x, 0}, size, {0, size.y}}, kBackground);
     for (const MapWater& water : features_.water) {
-        std::vector<glm::vec2> corners;
-        for (const glm::vec2& c : water.corners) corners.push_back(mapPoint(c));
-        graphic->addPolygon(std::move(corners), kWater);
+        std::array<glm::vec2, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = mapPoint(water.corners[i]);
+        graphic->addPolygon(corners, kWater);
     }
     for (const MapRoad& road : features_.roads) {
-        std::vector<glm::vec2> points;
-        for (const glm::vec2& p : road.points) points.push_back(mapPoint(p));
-        graphic->addLine(std::move(points), std::max(2.0f, road.width * unitsPerMetre_), kRoad);
+        points_.clear();
+        for (const glm::vec2& p : road.points) points_.push_back(mapPoint(p));
+        graphic->addLine(points_, std::max(2.0f, road.width * unitsPerMetre_), kRoad);
     }
     if (const auto target = legs_->target()) {
         glm::vec2 at = mapPoint({target->x, target->z});
@@ -108,6 +111,7 @@ void MinimapView::redraw() {
     graphic->addPolygon({m + glm::vec2(0, l * 0.5f), m + glm::vec2(-l * 0.33f, -l * 0.36f), m + glm::vec2(l * 0.33f, -l * 0.36f)},
                         kTruck);
     graphic->addLine({{0, 0}, {size.x, 0}, size, {0, size.y}, {0, 0}}, 3.0f, kBorder);
+    graphic->endShapes();
 }
 
 }  // namespace hud

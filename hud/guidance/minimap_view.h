@@ -34,6 +34,7 @@ private:
 
     std::optional<LevelLegs> legs_;
     MapFeatures features_;
+    std::vector<glm::vec2> points_;  // a road's points on the map, kept from frame to frame
     glm::vec2 centre_{0.0f};   // the truck, m
     glm::vec2 forward_{0.0f, 1.0f};
     glm::vec2 middle_{0.0f};   // canvas units

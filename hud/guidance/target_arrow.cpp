@@ -28,11 +28,12 @@ void TargetArrow::onFrame() {
     if (!legs_) legs_ = LevelLegs::find(eng::World::current());
     auto* graphic = gameObject().getComponent<eng::VectorGraphic>();
     const auto* rect = gameObject().getComponent<eng::RectTransform>();
-    if (graphic) graphic->clear();
+    if (graphic) graphic->beginShapes();
     pointing_ = glm::vec2(0.0f);
     const auto target = legs_->target();
     if (!target || !truck || !drivingViewShows()) {
         if (distanceLabel) distanceLabel->setText("");
+        if (graphic) graphic->endShapes();
         return;
     }
     const glm::vec3 p = truck->transform().position();
@@ -43,7 +44,11 @@ void TargetArrow::onFrame() {
     const float distance = glm::length(d);
     if (distanceLabel) distanceLabel->setText(fmt::format("{} m", static_cast<long>(std::lround(distance))));
     pointing_ = distance > 1e-3f ? glm::normalize(glm::vec2(glm::dot(d, right), glm::dot(d, ahead))) : glm::vec2(0, 1);
-    if (!graphic || !rect) return;
+    if (!graphic) return;
+    if (!rect) {
+        graphic->endShapes();
+        return;
+    }
 
     // An arrow along pointing_: a head and a shaft, each convex, with a dark rim behind.
     const glm::vec2 size = rect->rect().size();
@@ -61,6 +66,7 @@ void TargetArrow::onFrame() {
     };
     arrow(0.1f, kEdge);
     arrow(0.0f, legColor(legs_->leg()));
+    graphic->endShapes();
 }
 
 }  // namespace hud

@@ -33,14 +33,14 @@ void drawPadlock(eng::VectorGraphic& g) {
         shackle.push_back({32.0f + 16.0f * std::cos(a), 52.0f + 16.0f * std::sin(a)});
     }
     shackle.push_back({48.0f, 38.0f});
-    g.addLine(std::move(shackle), 7.0f, kShackle);
+    g.addLine(shackle, 7.0f, kShackle);
     g.addPolygon({{4.0f, 4.0f}, {60.0f, 4.0f}, {60.0f, 42.0f}, {4.0f, 42.0f}}, kBody);
     std::vector<glm::vec2> hole;
     for (int i = 0; i < 12; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 12.0f;
         hole.push_back({32.0f + 5.5f * std::cos(a), 27.0f + 5.5f * std::sin(a)});
     }
-    g.addPolygon(std::move(hole), kKeyhole);
+    g.addPolygon(hole, kKeyhole);
     g.addPolygon({{29.5f, 12.0f}, {34.5f, 12.0f}, {34.5f, 26.0f}, {29.5f, 26.0f}}, kKeyhole);
 }
 

@@ -127,6 +127,22 @@ TEST(ControlStates, ShapesBecomeTriangles) {
     EXPECT_TRUE(out.empty());
 }
 
+TEST(ControlStates, ARedrawnGraphicKeepsItsStorageAndDropsWhatItNoLongerDraws) {
+    eng::VectorGraphic g;
+    const std::vector<glm::vec2> road{{0, 0}, {5, 5}, {9, 2}};
+    g.beginShapes();
+    g.addLine(road, 2, eng::Color::white());
+    g.addPolygon({{0, 0}, {1, 0}, {1, 1}}, eng::Color::black());
+    g.endShapes();
+    const glm::vec2* kept = g.shapes()[0].points.data();
+    g.beginShapes();
+    g.addLine({{1, 1}, {2, 2}}, 3, eng::Color::black());
+    g.endShapes();
+    ASSERT_EQ(g.shapes().size(), 1u);
+    EXPECT_EQ(g.shapes()[0], (eng::VectorShape{eng::VectorShape::Kind::Line, eng::Color::black(), 3, {{1, 1}, {2, 2}}}));
+    EXPECT_EQ(g.shapes()[0].points.data(), kept);
+}
+
 // A menu of three rows: Play at the top, Settings and Quit side by side below, Home (the way
 // back) in the upper left corner; a panel that covers it all with its own Close button.
 struct Menu {
