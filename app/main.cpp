@@ -1,6 +1,7 @@
 // truckgame: the game and its tools.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -30,13 +31,23 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool autoplay = false;
     int levels = 10;
-    cli.add_option("--assets", assets, "Assets folder (build.json, scenes/, resources/); default $TRUCKGAME_ASSETS or the project's assets/");
-    cli.add_option("--store", store, "Progress database file (SQLite); default " + app::defaultStorePath().string() +
-                                         " for play, a fresh in-memory store per scenario");
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source; default: random for play, 0 for scenarios");
-    cli.add_option("--host", host, "Host activity: none (every call fails, as on a desktop) or sim (the simulator); "
-                                   "default none for scenarios, sim for play")
-        ->check(CLI::IsMember({"none", "sim"}));
+    const std::string assetsHelp = "Assets folder (build.json, scenes/, resources/); default $TRUCKGAME_ASSETS or the project's assets/";
+    std::vector<CLI::Option*> seedOptions;
+    // The options a subcommand shares with the game, accepted before or after its name.
+    auto addAssets = [&](CLI::App& to) { to.add_option("--assets", assets, assetsHelp); };
+    auto addRunOptions = [&](CLI::App& to, const std::string& storeHelp, const std::string& seedHelp,
+                             const std::string& hostHelp) {
+        to.add_option("--store", store, storeHelp);
+        seedOptions.push_back(to.add_option("--seed", seed, seedHelp));
+        to.add_option("--host", host, hostHelp)->check(CLI::IsMember({"none", "sim"}));
+    };
+    addAssets(cli);
+    addRunOptions(cli,
+                  "Progress database file (SQLite); default " + app::defaultStorePath().string() +
+                      " for play, a fresh in-memory store per scenario",
+                  "Seed of the random source; default: random for play, 0 for scenarios",
+                  "Host activity: none (every call fails, as on a desktop) or sim (the simulator); "
+                  "default none for scenarios, sim for play");
     cli.add_flag("--headless", headless, "Run without a window, on fixed 1/60 s frames");
     auto* framesOption = cli.add_option("--frames", options.frames,
                                         "Frames to run: headless (default 600); in the window, before --screenshot "
@@ -49,13 +60,27 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", autoplay, "With --headless: the autopilot plays the levels in turn from the first");
     cli.add_option("--levels", levels, "Levels the autoplay plays (default 10)")->check(CLI::Range(1, 10));
 
-    auto* scenario = cli.add_subcommand("scenario", "Run scenario scripts headless and print their transcripts.\n"
-                                                    "Exit status: 0 all expectations held, 1 one failed, 2 a script or file is bad.");
+    auto* scenario = cli.add_subcommand(
+        "scenario",
+        "Run scenario scripts headless, each in an engine of its own, and print their transcripts (log,\n"
+        "errors, scene loads, store writes, host calls, ads, sounds, addresses) with the runner's notes.\n"
+        "Exit status: 0 all expectations held, 1 one failed, 2 a script or a file it needs is bad (each\n"
+        "script is checked whole before it runs). Options go before or after the subcommand.");
+    scenario->footer("A script has one command a line; '#' starts a comment. truckgame scenario --commands lists\n"
+                     "every command with its usage, the target forms and the bounds.");
     std::vector<std::string> scripts;
     bool listCommands = false;
     scenario->add_option("FILE", scripts, "Scenario scripts");
     scenario->add_flag("--commands", listCommands, "List every scenario command with its usage");
-    auto* check = cli.add_subcommand("check", "Validate the build list, every scene and every resource file (exit 2 on a fault)");
+    addAssets(*scenario);
+    addRunOptions(*scenario, "Progress database file (SQLite); default a fresh in-memory store per script",
+                  "Seed of the random source (default 0)",
+                  "Host activity each script starts with: none (default; every call fails) or sim (the simulator)");
+    auto* check = cli.add_subcommand(
+        "check",
+        "Validate the build list, every scene and every resource file of the assets folder. Prints one\n"
+        "line per fault and a summary; exit status 0 when all is valid, 2 on a fault.");
+    addAssets(*check);
     cli.require_subcommand(0, 1);
 
     try {
@@ -67,13 +92,15 @@ int main(int argc, char** argv) {
 
     options.assets = assets.empty() ? app::defaultAssets() : std::filesystem::path(assets);
     if (!store.empty()) options.store = store;
-    if (*seedOption) options.seed = seed;
+    if (std::any_of(seedOptions.begin(), seedOptions.end(), [](const CLI::Option* o) { return o->count() > 0; }))
+        options.seed = seed;
     if (!host.empty()) options.host = host == "sim" ? app::HostMode::Sim : app::HostMode::None;
 
     if (*check) return app::runCheck(options.assets, std::cout);
     if (*scenario) {
         if (listCommands) {
             for (const app::CommandSpec* spec : app::allCommands()) std::cout << spec->usage << '\n';
+            std::cout << app::commandNotes();
             return 0;
         }
         if (scripts.empty()) {

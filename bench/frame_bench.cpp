@@ -4,6 +4,7 @@
 // cost measured. The ratio engine / plain is printed at the end of the run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "ratio_reporter.h"
 #include "engine/core/engine.h"
 #include "engine/registry/type_registry.h"
+#include "engine/routine/routine.h"
 
 // Hook types: outside any anonymous namespace and not final, so that the compiler cannot prove
 // the set of overriders and the baseline below stays a real indirect call, as in the engine.
@@ -34,7 +36,14 @@ struct NoFrameHook : eng::Component {
 ENG_REGISTER(FrameHookA);
 ENG_REGISTER(FrameHookB);
 ENG_REGISTER(FrameHookC);
+// Sleeps in turns of 100 scaled seconds, for ever.
+struct Sleeper : eng::Component {
+    eng::Routine sleep() {
+        for (;;) co_await eng::waitSeconds(100.0);
+    }
+};
 ENG_REGISTER(NoFrameHook);
+ENG_REGISTER(Sleeper);
 
 // Baseline objects: a vtable pointer padded to the size of a component, so that both loops
 // walk objects of the same size. The bodies are defined in the class and empty, exactly like the
@@ -202,6 +211,28 @@ void paired(benchmark::State& state, Build build, MakePlain makePlain) {
 void BM_Paired_OnePerObject(benchmark::State& state) { paired(state, buildOnePerObject, plainOnePerObject); }
 void BM_Paired_Mix(benchmark::State& state) { paired(state, buildMix, plainMix); }
 
+// 10,000 objects without frame hooks, with and without a routine asleep on each: what the
+// sleepers add to a frame, against the cost of 10,000 empty frame hooks.
+void BM_Engine_Idle(benchmark::State& state) {
+    eng::Engine engine;
+    for (std::size_t i = 0; i < kHooks; ++i) eng::createObject("Idle " + std::to_string(i)).addComponent<NoFrameHook>();
+    warmUp(engine);
+    for (auto _ : state) engine.frame(kDelta);
+}
+
+void BM_Engine_Sleeping(benchmark::State& state) {
+    eng::Engine engine;
+    for (std::size_t i = 0; i < kHooks; ++i) {
+        auto& sleeper = eng::createObject("Sleeper " + std::to_string(i)).addComponent<Sleeper>();
+        sleeper.startRoutine(sleeper.sleep());
+    }
+    warmUp(engine);
+    for (auto _ : state) engine.frame(kDelta);
+    state.counters["routines"] = static_cast<double>(engine.scheduler().routineCount());
+}
+
+BENCHMARK(BM_Engine_Idle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Engine_Sleeping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Plain_OnePerObject)->ArgName("spread")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Engine_OnePerObject)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paired_OnePerObject)->Unit(benchmark::kMicrosecond);
@@ -240,5 +271,14 @@ int main(int argc, char** argv) {
         printRatio(reporter, "mix, plain spread", "BM_Engine_Mix", "BM_Plain_Mix/spread:1");
         printRatio(reporter, "mix, plain packed", "BM_Engine_Mix", "BM_Plain_Mix/spread:0");
         printPaired(reporter, "mix, plain spread", "BM_Paired_Mix");
+        const double sleeping = reporter.time("BM_Engine_Sleeping");
+        const double idle = reporter.time("BM_Engine_Idle");
+        const double hooks = reporter.time("BM_Engine_OnePerObject");
+        if (sleeping >= 0.0 && idle >= 0.0 && hooks > 0.0) {
+            const double added = std::max(0.0, sleeping - idle);
+            std::printf("%zu routines asleep add %8.3f us to a frame: %5.3f x the frame of %zu empty hooks "
+                        "(target <= 0.05: %s)\n",
+                        kHooks, added / 1e3, added / hooks, kHooks, added / hooks <= 0.05 ? "met" : "MISSED");
+        }
     });
 }

@@ -1,5 +1,7 @@
 #include "ads/triggers/touch_detection.h"
 
+#include <glm/geometric.hpp>
+
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@
 ENG_REGISTER(TouchDetection);
 
 namespace {
-constexpr float kReach = 10.0f;  // metres from the camera's near plane
+constexpr float kReach = 10.0f;  // metres from the camera's position
 constexpr eng::KeyCode kCameraReportKey = 'p';
 constexpr eng::KeyCode kClosePanelKey = 'l';
 }  // namespace
@@ -32,15 +34,19 @@ void TouchDetection::onFrame() {
     if (input.keyPressed(kCameraReportKey)) test();
     if (input.keyPressed(kClosePanelKey)) ads::test_panel::closeLive();
     for (const eng::Touch& touch : input.touches())
-        if (touch.phase == eng::TouchPhase::Began) report(touch);
+        if (touch.phase == eng::TouchPhase::Began && !touch.claimed) report(touch);
 }
 
 void TouchDetection::report(const eng::Touch& touch) {
     std::vector<std::string> hits;
     eng::PhysicsWorld& physics = eng::engine().service<eng::PhysicsWorld>();
     for (eng::Camera* camera : eng::cameras().enabled()) {
+        // The ray starts on the near plane (nothing nearer is seen) and ends kReach from the
+        // camera itself, not kReach beyond the near plane.
         const eng::Ray ray = camera->screenPointToRay(touch.position);
-        const std::optional<eng::RayHit> hit = physics.raycast(ray.origin, ray.direction, kReach);
+        const float reach = kReach - glm::distance(ray.origin, camera->transform().position());
+        if (reach <= 0.0f) continue;
+        const std::optional<eng::RayHit> hit = physics.raycast(ray.origin, ray.direction, reach);
         if (!hit) continue;
         const std::string name = hit->collider->gameObject().name();
         hits.push_back(name);

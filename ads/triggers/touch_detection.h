@@ -2,9 +2,9 @@
 // shows what was hit on the pop-out test panel. Each frame:
 //   P pressed: the camera report (a log line per enabled camera, and the panel);
 //   L pressed: closes the test panel;
-//   each touch that began: a ray through it from every enabled camera, at most 10 units; each
-//   collider hit is classified by its object's name (ShowADManager::ClickEvent) and listed on
-//   the panel under the touch count.
+//   each touch that began: a ray through it from every enabled camera, reaching 10 units from
+//   the camera; each collider hit is classified by its object's name
+//   (ShowADManager::ClickEvent) and listed on the panel under the touch count.
 // One probe survives scene loads; a later one destroys its own scene object.
 #pragma once
 
@@ -20,6 +20,8 @@ public:
     static inline eng::Static<eng::Ref<TouchDetection>> instance{};
 
     void onCreate() override;
+    // A touch that an on-screen control claimed as it began (a driving pad, engine/input/input.h)
+    // is no touch on the 3D view: it is left alone.
     void onFrame() override;
     // Logs "Camera N Name:NAME" for each enabled camera and shows their names on the panel.
     void test();

@@ -87,6 +87,8 @@ void ShowADManager::isNewScene() {
 }
 
 void ShowADManager::CreateListener() {
+    // The scene has loaded: a retry scheduled while it was loading has nothing left to wait for.
+    cancelInvoke("isNewScene");
     _allButton.clear();
     _allToggle.clear();
     const eng::SceneInfo& active = eng::scenes().activeScene();

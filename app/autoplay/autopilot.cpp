@@ -50,13 +50,14 @@ void Autopilot::drive(platform::Vehicle& vehicle, float seconds) {
     for (int l = static_cast<int>(leg_); l < static_cast<int>(leg); ++l)
         if (!finished_[static_cast<std::size_t>(l)]) finished_[static_cast<std::size_t>(l)] = seconds_;
     leg_ = leg;
-    const Controls c = leg == Leg::Done ? Controls{0.0f, 0.0f, 1.0f} : toward(vehicle, leg, targets_.target(leg));
-    vehicle.setThrottle(c.throttle);
-    vehicle.setSteer(c.steer);
-    vehicle.setBrake(c.brake);
+    const platform::DriveRequest r = leg == Leg::Done ? hold() : toward(vehicle, leg, targets_.target(leg));
+    vehicle.request(platform::DriveSource::Autopilot, r);
 }
 
-Autopilot::Controls Autopilot::toward(const platform::Vehicle& vehicle, Leg leg, glm::vec3 target) {
+// It slows down and holds with the handbrake, which never turns into reversing.
+platform::DriveRequest Autopilot::hold(float steer) { return {steer, 0.0f, 0.0f, 1.0f}; }
+
+platform::DriveRequest Autopilot::toward(const platform::Vehicle& vehicle, Leg leg, glm::vec3 target) {
     glm::vec3 to = target - vehicle.position();
     to.y = 0.0f;
     const float distance = glm::length(to);
@@ -68,14 +69,15 @@ Autopilot::Controls Autopilot::toward(const platform::Vehicle& vehicle, Leg leg,
         if (holding_ && distance > kHoldLost) holding_ = false;
         if (holding_ || distance < kHoldWithin) {
             holding_ = true;
-            return {0.0f, 0.0f, 1.0f};
+            return hold();
         }
         if (std::abs(error) > kBehind && distance < kReverseWithin) {
-            // Overshot: back onto it. Backwards, the tail turns the other way round.
+            // Overshot: back onto it with the brake pedal, which brakes, then reverses.
+            // Backwards, the tail turns the other way round.
             const float tailError = turnBetween(headingOf(-vehicle.forward()), headingOf(to));
             const float steer = std::clamp(-tailError * kSteerGain / fullLock, -1.0f, 1.0f);
-            if (speed > 0.3f) return {0.0f, steer, 1.0f};
-            return {speed > -kReverseSpeed ? -0.5f : 0.0f, steer, 0.0f};
+            const float pedal = speed > platform::DriveInput::kReverseBelow ? 1.0f : speed > -kReverseSpeed ? 0.5f : 0.0f;
+            return {steer, 0.0f, pedal, 0.0f};
         }
     }
 
@@ -94,9 +96,13 @@ Autopilot::Controls Autopilot::toward(const platform::Vehicle& vehicle, Leg leg,
     const float steer = std::clamp(error * kSteerGain / fullLock, -gripLimit, gripLimit);
 
     const float gap = wanted - speed;
-    if (gap >= 0.0f) return {std::clamp(gap * kThrottleGain, 0.0f, 1.0f), steer, 0.0f};
-    if (gap < -kCoastBand) return {0.0f, steer, std::clamp(-gap * kBrakeGain, 0.0f, 1.0f)};
-    return {0.0f, steer, 0.0f};
+    if (gap >= 0.0f) return {steer, std::clamp(gap * kThrottleGain, 0.0f, 1.0f), 0.0f, 0.0f};
+    if (gap < -kCoastBand) {
+        platform::DriveRequest r = hold(steer);
+        r.handbrake = std::clamp(-gap * kBrakeGain, 0.0f, 1.0f);
+        return r;
+    }
+    return {steer, 0.0f, 0.0f, 0.0f};
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// The autopilot: drives the level's truck through its vehicle controls only (throttle, steer,
-// brake; it never moves the truck itself), to the loading point, then the cages, then onto the
+// The autopilot: drives the level's truck through its driving input only (steer, accelerate,
+// brake pedal, handbrake, as a player would; it never moves the truck itself), to the loading point, then the cages, then onto the
 // final marker, where it stops and holds until the level ends.
 //
 // It runs every physics step (a platform::VehicleDriver), so a level plays the same whatever the
@@ -28,12 +28,8 @@ public:
     std::optional<double> finishedAt(Leg leg) const { return finished_[static_cast<std::size_t>(leg)]; }
 
 private:
-    struct Controls {
-        float throttle = 0.0f;
-        float steer = 0.0f;
-        float brake = 0.0f;
-    };
-    Controls toward(const platform::Vehicle& vehicle, Leg leg, glm::vec3 target);
+    platform::DriveRequest toward(const platform::Vehicle& vehicle, Leg leg, glm::vec3 target);
+    static platform::DriveRequest hold(float steer = 0.0f);
 
     const LevelTargets& targets_;
     float wheelbase_;  // m, front to rear axle

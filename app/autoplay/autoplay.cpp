@@ -39,6 +39,7 @@ std::optional<LevelResult> driveLevel(eng::Engine& engine, int level, double fra
     for (double played = 0.0; !targets->completed() && !targets->failed() && played < kGiveUpAfter; played += frameSeconds)
         road.step();
     vehicle.setDriver(nullptr);
+    vehicle.release(platform::DriveSource::Autopilot);
 
     LevelResult r;
     r.level = level;

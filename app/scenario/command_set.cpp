@@ -1,5 +1,7 @@
 #include "app/scenario/command_set.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +27,24 @@ const CommandSpec* findCommand(std::string_view name) {
     return it == table().end() ? nullptr : &it->second;
 }
 
+std::string commandNotes() {
+    return fmt::format(
+        "\n"
+        "Targets: NAME (the first object of that name), A/B (child B of A, a path of any depth),\n"
+        "  @Type (the first object active in the hierarchy that carries a component of that type,\n"
+        "  else the first inactive one), #Tag (the first object with that tag), @Type.field and\n"
+        "  @Type.field[I] (the object that field, or entry I of that list field, of @Type's component\n"
+        "  refers to). The search covers the loaded scenes and kept objects, in the order added.\n"
+        "Field values: numbers, texts and true|false as they are, a reference as the object's name\n"
+        "  (setting: any target) or none, other kinds as JSON as in a scene file.\n"
+        "Bounds: frames N up to {} frames of DT up to {} s; seconds S up to {}; trigger N up to {}.\n"
+        "expect line matches \"CHANNEL: TEXT\" over every channel in order, with a mark of its own;\n"
+        "  expect noline looks for none after that mark.\n"
+        "edit, as the first command, runs the script in edit mode: no frames, and attach runs the\n"
+        "  editor attach hook.\n",
+        kMaxRepeats, kMaxFrameSeconds, kMaxRunSeconds, kMaxRepeats);
+}
+
 std::vector<const CommandSpec*> allCommands() {
     std::vector<const CommandSpec*> all;
     for (const auto& [name, spec] : table()) all.push_back(&spec);
@@ -42,29 +62,36 @@ bool fitsForm(const std::string& word, Form form) {
         const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
         return ec == std::errc() && end == word.data() + word.size();
     };
+    auto number = [&](double& d) {
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), d);
+        return ec == std::errc() && end == word.data() + word.size() && std::isfinite(d);
+    };
     long long v = 0;
+    double d = 0;
     switch (form) {
         case Form::Any: return true;
         case Form::Int: return integer(v) && v >= INT32_MIN && v <= INT32_MAX;
         case Form::Count: return integer(v) && v >= 0;
         case Form::IntOrAbsent: return word == "absent" || (integer(v) && v >= INT32_MIN && v <= INT32_MAX);
         case Form::Bool: return word == "true" || word == "false";
-        case Form::Number: {
-            double d = 0;
-            const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), d);
-            return ec == std::errc() && end == word.data() + word.size() && std::isfinite(d);
-        }
+        case Form::Number: return number(d);
+        case Form::Repeats: return integer(v) && v >= 0 && v <= kMaxRepeats;
+        case Form::FrameSeconds: return number(d) && d >= 0.0 && d <= kMaxFrameSeconds;
+        case Form::RunSeconds: return number(d) && d >= 0.0 && d <= kMaxRunSeconds;
     }
     return false;
 }
 
-const char* formName(Form form) {
+std::string formName(Form form) {
     switch (form) {
         case Form::Int: return "an integer";
         case Form::Count: return "a whole number of at least 0";
         case Form::Number: return "a number";
         case Form::Bool: return "true or false";
         case Form::IntOrAbsent: return "an integer or absent";
+        case Form::Repeats: return fmt::format("a whole number from 0 to {}", kMaxRepeats);
+        case Form::FrameSeconds: return fmt::format("a number of seconds from 0 to {}", kMaxFrameSeconds);
+        case Form::RunSeconds: return fmt::format("a number of seconds from 0 to {}", kMaxRunSeconds);
         default: return "a word";
     }
 }

@@ -2,10 +2,12 @@
 // expectations on the log, the store, objects and scenes.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "app/scenario/command_set.h"
+#include "app/scenario/runner.h"
 #include "app/scenario/scenario.h"
 #include "engine/core/engine.h"
 #include "engine/registry/type_registry.h"
@@ -15,6 +17,7 @@ namespace app {
 namespace {
 
 void runFrames(Scenario& s, long long count, double delta) {
+    if (s.engine().world().mode() == eng::World::Mode::Edit) s.fail("edit mode runs no frames");
     for (long long i = 0; i < count; ++i) s.engine().frame(delta);
 }
 
@@ -34,18 +37,7 @@ void load(Scenario& s, const Args& a) {
 }
 
 void expectLine(Scenario& s, bool errors, const std::string& text) {
-    auto& lines = s.lines(errors);
-    std::size_t& mark = s.mark(errors);
-    for (std::size_t i = mark; i < lines.size(); ++i) {
-        if (lines[i] == text) {
-            mark = i + 1;
-            s.expect(true, "", "");
-            return;
-        }
-    }
-    const char* what = errors ? "error line" : "log line";
-    s.expect(false, fmt::format("a {} {} after the last match", what, quote(text)),
-             mark < lines.size() ? fmt::format("{} others, the last {}", lines.size() - mark, quote(lines.back())) : "none");
+    expectAfterMark(s, s.lines(errors), s.mark(errors), errors ? "error line" : "log line", text);
 }
 
 void callStatic(Scenario& s, const std::string& name, const std::vector<const eng::StaticOperation*>& overloads,
@@ -97,18 +89,15 @@ void call(Scenario& s, const Args& a) {
 
 const CommandRegistrar registrar({
     {"load", {Form::Any}, {}, false, "load SCENE | load #INDEX", load},
-    {"frames", {Form::Count}, {Form::Number}, false, "frames N [DT]",
+    {"frames", {Form::Repeats}, {Form::FrameSeconds}, false, "frames N [DT]",
      [](Scenario& s, const Args& a) {
          const double delta = a.size() > 1 ? toNumber(a[1]) : 1.0 / 60.0;
-         if (delta < 0) s.fail("frames: DT must not be negative");
          runFrames(s, toInteger(a[0]), delta);
      }},
-    {"seconds", {Form::Number}, {}, false, "seconds S",
+    {"seconds", {Form::RunSeconds}, {}, false, "seconds S",
      [](Scenario& s, const Args& a) {
-         const double seconds = toNumber(a[0]);
-         if (seconds < 0) s.fail("seconds: S must not be negative");
          // Whole 1/60 s frames until at least S seconds have passed.
-         runFrames(s, static_cast<long long>(std::ceil(seconds * 60.0 - 1e-9)), 1.0 / 60.0);
+         runFrames(s, static_cast<long long>(std::ceil(toNumber(a[0]) * 60.0 - 1e-9)), 1.0 / 60.0);
      }},
     {"timescale", {Form::Number}, {}, false, "timescale F",
      [](Scenario& s, const Args& a) {
@@ -126,6 +115,19 @@ const CommandRegistrar registrar({
      [](Scenario& s, const Args& a) { s.engine().random().seed(static_cast<std::uint64_t>(toInteger(a[0]))); }},
     {"expect log", {Form::Any}, {}, false, "expect log \"TEXT\"", [](Scenario& s, const Args& a) { expectLine(s, false, a[0]); }},
     {"expect error", {Form::Any}, {}, false, "expect error \"TEXT\"", [](Scenario& s, const Args& a) { expectLine(s, true, a[0]); }},
+    // Across channels: "host: ShowADOnPlay()" then "audio: SoundSource play button", in order.
+    {"expect line", {Form::Any}, {}, false, "expect line \"CHANNEL: TEXT\"",
+     [](Scenario& s, const Args& a) {
+         ChannelLines& channels = s.state<ChannelLines>();
+         expectAfterMark(s, channels.transcript, channels.transcriptMark, "transcript line", a[0]);
+     }},
+    {"expect noline", {Form::Any}, {}, false, "expect noline \"CHANNEL: TEXT\"",
+     [](Scenario& s, const Args& a) {
+         ChannelLines& channels = s.state<ChannelLines>();
+         const auto& lines = channels.transcript;
+         const bool seen = std::find(lines.begin() + static_cast<std::ptrdiff_t>(channels.transcriptMark), lines.end(), a[0]) != lines.end();
+         s.expect(!seen, "no transcript line " + quote(a[0]) + " after the last match", "one");
+     }},
     {"expect nolog", {Form::Any}, {}, false, "expect nolog \"TEXT\"",
      [](Scenario& s, const Args& a) {
          const auto& logs = s.lines(false);

@@ -66,11 +66,20 @@ const CommandRegistrar registrar({
          s.fail(fmt::format("navigate takes up, down, left, right, confirm or back, not {}", quote(a[0])));
      }},
     {"pointer down", {Form::Number, Form::Number}, {}, false, "pointer down X Y",
-     [](Scenario& s, const Args& a) { ui(s).pointerDown(point(a)); }},
+     [](Scenario& s, const Args& a) {
+         ui(s).hover(point(a));
+         ui(s).pointerDown(point(a));
+     }},
     {"pointer move", {Form::Number, Form::Number}, {}, false, "pointer move X Y",
-     [](Scenario& s, const Args& a) { ui(s).pointerMove(point(a)); }},
+     [](Scenario& s, const Args& a) {
+         ui(s).hover(point(a));
+         ui(s).pointerMove(point(a));
+     }},
     {"pointer up", {Form::Number, Form::Number}, {}, false, "pointer up X Y",
-     [](Scenario& s, const Args& a) { ui(s).pointerUp(point(a)); }},
+     [](Scenario& s, const Args& a) {
+         ui(s).hover(point(a));
+         ui(s).pointerUp(point(a));
+     }},
     {"expect focus", {Form::Any}, {}, false, "expect focus TARGET|none",
      [](Scenario& s, const Args& a) { expectControl(s, "focus on", a[0], ui(s).focused()); }},
     {"expect hovered", {Form::Any}, {}, false, "expect hovered TARGET|none",

@@ -69,7 +69,7 @@ void expectPosition(Scenario& s, const Args& a) {
 }
 
 const CommandRegistrar registrar({
-    {"trigger", {Form::Any, Form::Any, Form::Any}, {Form::Count}, false, "trigger enter|stay|exit TARGET COLLIDER [N]",
+    {"trigger", {Form::Any, Form::Any, Form::Any}, {Form::Repeats}, false, "trigger enter|stay|exit TARGET COLLIDER [N]",
      trigger},
     {"place", {Form::Any, Form::Any, Form::Any}, {Form::Any}, false, "place TARGET X Y Z | place TARGET at TARGET2",
      place},

@@ -4,7 +4,8 @@
 
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <optional>
 
 #include "app/scenario/command_set.h"
 #include "app/scenario/scenario.h"
@@ -42,10 +43,8 @@ long long toInteger(const std::string& word) {
 
 std::string quote(std::string_view text) { return "\"" + eng::escapeLine(text) + "\""; }
 
-void expectChannelLine(Scenario& s, const std::string& channel, const std::string& text) {
-    ChannelLines& channels = s.state<ChannelLines>();
-    const std::vector<std::string>& lines = channels.lines[channel];
-    std::size_t& mark = channels.marks[channel];
+void expectAfterMark(Scenario& s, const std::vector<std::string>& lines, std::size_t& mark, std::string_view what,
+                     const std::string& text) {
     for (std::size_t i = mark; i < lines.size(); ++i) {
         if (lines[i] == text) {
             mark = i + 1;
@@ -53,8 +52,13 @@ void expectChannelLine(Scenario& s, const std::string& channel, const std::strin
             return;
         }
     }
-    s.expect(false, fmt::format("a {} line {} after the last match", channel, quote(text)),
+    s.expect(false, fmt::format("a {} {} after the last match", what, quote(text)),
              mark < lines.size() ? fmt::format("{} others, the last {}", lines.size() - mark, quote(lines.back())) : "none");
+}
+
+void expectChannelLine(Scenario& s, const std::string& channel, const std::string& text) {
+    ChannelLines& channels = s.state<ChannelLines>();
+    expectAfterMark(s, channels.lines[channel], channels.marks[channel], channel + " line", text);
 }
 
 void expectNoChannelLine(Scenario& s, const std::string& channel, const std::string& text) {
@@ -70,6 +74,7 @@ Outcome runCommands(eng::Engine& engine, const std::vector<Command>& script, con
     ChannelLines& channels = scenario.state<ChannelLines>();
     const int sink = engine.console().addSink([&](std::string_view channel, std::string_view text) {
         out << channel << ": " << eng::escapeLine(text) << '\n';
+        channels.transcript.push_back(fmt::format("{}: {}", channel, text));
         if (channel == "log") scenario.lines(false).emplace_back(text);
         else if (channel == "error") scenario.lines(true).emplace_back(text);
         else channels.lines[std::string(channel)].emplace_back(text);
@@ -93,18 +98,45 @@ Outcome runCommands(eng::Engine& engine, const std::vector<Command>& script, con
     return scenario.failures() ? Outcome::Failed : Outcome::Passed;
 }
 
-Outcome runScenarioFile(const std::filesystem::path& file, const RunOptions& options, std::ostream& out) {
-    const std::string name = file.string();
+namespace {
+
+// The whole text of a script file; nothing when the path is no readable file (a directory, a
+// file that cannot be opened or read).
+std::optional<std::string> readScript(const std::filesystem::path& file, std::string& problem) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        problem = "is a directory, not a script";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        out << "scenario: " << name << ": cannot be read\n";
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace
+
+Outcome runScenarioFile(const std::filesystem::path& file, const RunOptions& options, std::ostream& out) {
+    const std::string name = file.string();
+    std::string problem;
+    const std::optional<std::string> text = readScript(file, problem);
+    if (!text) {
+        out << "scenario: " << name << ": " << problem << '\n';
         return Outcome::Bad;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::vector<Command> script;
     try {
-        script = parseScript(text.str());
+        script = parseScript(*text);
+        // The engine's mode is chosen before the first command runs.
+        for (std::size_t i = 1; i < script.size(); ++i)
+            if (script[i].name == "edit") throw ScriptError(script[i].line, "edit must be the first command of the script");
     } catch (const ScriptError& e) {
         out << "scenario:" << e.line() << ": " << name << ": " << e.what() << '\n';
         return Outcome::Bad;
@@ -114,6 +146,7 @@ Outcome runScenarioFile(const std::filesystem::path& file, const RunOptions& opt
         eng::EngineOptions engineOptions;
         engineOptions.assets = options.assets;
         engineOptions.seed = options.seed;
+        engineOptions.mode = startsInEditMode(script) ? eng::World::Mode::Edit : eng::World::Mode::Play;
         if (options.store) engineOptions.store = eng::openSqliteStore(*options.store);
         eng::Engine engine(std::move(engineOptions));
         useHost(engine, options.host);

@@ -33,17 +33,28 @@ struct RunOptions {
 class Scenario;
 
 // The transcript lines of the channels other than "log" and "error" ("host", "ads", ...) since
-// the start of the script, with a mark per channel that expect commands move on.
+// the start of the script, with a mark per channel that expect commands move on; and every
+// line of every channel as printed ("host: ShowADOnPlay()"), with a mark of its own, for
+// expectations on the order of events across channels.
 struct ChannelLines {
     std::map<std::string, std::vector<std::string>, std::less<>> lines;
     std::map<std::string, std::size_t, std::less<>> marks;
+    std::vector<std::string> transcript;
+    std::size_t transcriptMark = 0;
 };
+
+// A line equal to text in lines after mark; the match becomes the mark. `what` names the
+// lines in the failure ("log line", "host line").
+void expectAfterMark(Scenario& s, const std::vector<std::string>& lines, std::size_t& mark, std::string_view what,
+                     const std::string& text);
 
 // expect CHANNEL "TEXT": a line TEXT of the channel after the mark; the match becomes the mark.
 void expectChannelLine(Scenario& s, const std::string& channel, const std::string& text);
 // expect noCHANNEL "TEXT": no such line after the mark.
 void expectNoChannelLine(Scenario& s, const std::string& channel, const std::string& text);
 
+// Whether the script asks for the engine's edit mode (its first command is "edit").
+bool startsInEditMode(const std::vector<Command>& script);
 // Runs already parsed commands on engine; `file` names the script in notes.
 Outcome runCommands(eng::Engine& engine, const std::vector<Command>& script, const std::string& file, std::ostream& out);
 // Reads, checks and runs one script file in an engine of its own.

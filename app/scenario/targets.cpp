@@ -11,17 +11,29 @@ namespace app {
 
 namespace {
 
+// The first object active in the hierarchy that carries the type, else the first at all: a
+// scene that keeps one inactive copy per level (level 1's loading point) names the one in play.
 eng::GameObject* firstWith(eng::World& world, const eng::TypeInfo& type, eng::Component** component) {
+    eng::GameObject* first = nullptr;
+    eng::Component* firstComponent = nullptr;
     for (const auto& object : world.objects()) {
         if (object->isDestroying()) continue;
         for (const auto& c : object->components()) {
             if (c->isDestroying()) continue;
             if (&c->type() != &type) continue;
-            if (component) *component = c.get();
-            return object.get();
+            if (object->activeInHierarchy()) {
+                if (component) *component = c.get();
+                return object.get();
+            }
+            if (!first) {
+                first = object.get();
+                firstComponent = c.get();
+            }
+            break;
         }
     }
-    return nullptr;
+    if (component) *component = firstComponent;
+    return first;
 }
 
 TargetResult byField(eng::World& world, std::string_view spec) {

@@ -12,7 +12,8 @@ std::optional<eng::KeyCode> engineKey(SDL_Keycode key) {
         case SDLK_TAB: return eng::key::Tab;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return eng::key::Return;
-        case SDLK_ESCAPE: return eng::key::Escape;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return eng::key::Escape;
         case SDLK_DELETE: return eng::key::Delete;
         case SDLK_KP_0: return '0';
         case SDLK_UP: return eng::key::Up;
@@ -32,6 +33,25 @@ std::optional<eng::KeyCode> engineKey(SDL_Keycode key) {
         case SDLK_LALT: return eng::key::LeftAlt;
         default: return std::nullopt;
     }
+}
+
+std::optional<eng::NavIntent> navIntent(SDL_Keycode key, Uint16 modifiers) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return eng::NavIntent::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return eng::NavIntent::Confirm;
+        case SDLK_UP: return eng::NavIntent::Up;
+        case SDLK_DOWN: return eng::NavIntent::Down;
+        case SDLK_LEFT: return eng::NavIntent::Left;
+        case SDLK_RIGHT: return eng::NavIntent::Right;
+        case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? eng::NavIntent::Up : eng::NavIntent::Down;
+        default: return std::nullopt;
+    }
+}
+
+bool navRepeats(SDL_Keycode key) {
+    return key == SDLK_UP || key == SDLK_DOWN || key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_TAB;
 }
 
 }  // namespace app

@@ -24,7 +24,9 @@ MixerDevice::MixerDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw WindowError("no sound: " + why);
     }
-    Mix_AllocateChannels(MixerBackend::kChannels);
+    Mix_AllocateChannels(MixerBackend::kChannels + 1);
+    // Voices take only their own channels, never the window's own one after them.
+    Mix_GroupChannels(0, MixerBackend::kChannels - 1, MixerBackend::kVoiceGroup);
 }
 
 MixerDevice::~MixerDevice() {
@@ -66,7 +68,7 @@ void MixerBackend::start(eng::VoiceId voice, const eng::AudioClip& clip, float v
     v.loop = loop;
     v.chunk = chunkFor(clip);
     if (!v.chunk) return;
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = Mix_GroupAvailable(kVoiceGroup);
     if (channel < 0 || channel >= kChannels) return;
     // A held voice starts muted and paused, so not a sample of it is heard before it is released.
     Mix_Volume(channel, held ? 0 : mixVolume(volume));

@@ -27,6 +27,9 @@ public:
 class MixerBackend final : public eng::AudioBackend {
 public:
     static constexpr int kChannels = 32;  // sounds heard at once; more start silent
+    // One more mixer channel beyond the voices', for the window's own sounds (vehicle_sounds.h).
+    static constexpr int kPresentationChannel = kChannels;
+    static constexpr int kVoiceGroup = 1;  // the mixer's group tag of the voices' channels
 
     MixerBackend();
     ~MixerBackend() override;

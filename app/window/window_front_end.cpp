@@ -16,6 +16,7 @@
 #include "app/window/scene_renderer.h"
 #include "app/window/sdl_session.h"
 #include "app/window/ui_renderer.h"
+#include "app/window/vehicle_sounds.h"
 #include "app/window/window_error.h"
 #include "app/window/window_settings.h"
 #include "engine/audio/audio_system.h"
@@ -137,10 +138,12 @@ int runWindow(const WindowOptions& options) {
         }
         std::unique_ptr<eng::Engine> engine = makeEngine(options.game);
         MixerBackend* mixer = nullptr;
+        std::optional<VehicleSounds> vehicleSounds;
         if (sound) {
             auto backend = std::make_unique<MixerBackend>();
             mixer = backend.get();
             engine->service<eng::AudioSystem>().setBackend(std::move(backend));
+            vehicleSounds.emplace(*engine, options.game.assets);
         }
         eng::Screen& screen = engine->service<eng::Screen>();
         const glm::ivec2 drawable = shooting ? size : window.drawableSize();

@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
 
+#include "engine/core/name_index.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -103,41 +105,52 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view operation
 }
 
 bool Engine::sendMessage(GameObject& object, std::string_view operation, std::string_view argument) {
-    // Receivers may add or destroy components: go over handles taken first, kept on the stack
-    // for the usual handful of components.
+    // Receivers may add or destroy components: find them all first, with their handles, kept on
+    // the stack for the usual handful, then call each that is still there. Left uninitialised on
+    // purpose: clearing the buffer cost more than the whole lookup.
+    struct Receiver {
+        std::uint32_t index, generation;  // the component's handle
+        const Operation* op;
+    };
     constexpr std::size_t kInline = 8;
-    const auto& components = object.components();
-    std::array<Ref<Component>, kInline> inlineReceivers;
-    std::vector<Ref<Component>> moreReceivers;
-    const std::size_t count = components.size();
-    if (count > kInline) moreReceivers.resize(count);
-    Ref<Component>* receivers = count > kInline ? moreReceivers.data() : inlineReceivers.data();
-    for (std::size_t i = 0; i < count; ++i) receivers[i] = components[i].get();
-
-    bool received = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = receivers[i].get();
-        if (!c || c->isDestroying()) continue;
+    Receiver inlineReceivers[kInline];
+    std::vector<Receiver> moreReceivers;
+    std::size_t count = 0;
+    for (const auto& owned : object.components()) {
+        Component& c = *owned;
+        if (c.isDestroying()) continue;
         // One pass: the text overload wins over the one without argument.
         const Operation* text = nullptr;
         const Operation* bare = nullptr;
-        for (const Operation& op : c->type().operations) {
-            // Lengths first: most names differ there, and it spares the byte compare.
-            if (op.name.size() != operation.size() || op.name != operation) continue;
+        for (const Operation& op : c.type().operations) {
+            if (!sameName(op.name, operation)) continue;
             if (op.arg == ArgKind::Text) text = &op;
             else if (op.arg == ArgKind::None) bare = &op;
         }
-        if (text) {
-            received = true;
-            world_->dispatch(*c, operation, [&] { text->callText(*c, argument); });
-        } else if (bare) {
-            received = true;
-            world_->dispatch(*c, operation, [&] { bare->call(*c, Arg{}); });
+        const Operation* op = text ? text : bare;
+        if (!op) continue;
+        const Receiver receiver{c.handleId().index, c.handleId().generation, op};
+        if (count < kInline) {
+            inlineReceivers[count] = receiver;
+        } else {
+            if (count == kInline) moreReceivers.assign(inlineReceivers, inlineReceivers + kInline);
+            moreReceivers.push_back(receiver);
         }
+        ++count;
     }
-    if (!received)
+    if (count == 0) {
         console_.error(fmt::format("message {}(\"{}\") to \"{}\" has no receiver", operation, argument, object.name()));
-    return received;
+        return false;
+    }
+    const Receiver* receivers = count > kInline ? moreReceivers.data() : inlineReceivers;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* c = static_cast<Component*>(ObjectTable::resolve({receivers[i].index, receivers[i].generation}));
+        if (!c || c->isDestroying()) continue;
+        const Operation& op = *receivers[i].op;
+        if (op.arg == ArgKind::Text) world_->dispatch(*c, operation, [&] { op.callText(*c, argument); });
+        else world_->dispatch(*c, operation, [&] { op.call(*c, Arg{}); });
+    }
+    return true;
 }
 
 void Engine::resetComponent(Component& component) {

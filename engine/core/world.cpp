@@ -150,6 +150,7 @@ void World::refreshSubtree(GameObject& root) {
         const bool now = parentActive && object.activeSelf_;
         if (now != object.activeInHierarchy_) {
             object.activeInHierarchy_ = now;
+            ++findEpoch_;
             changes.push_back({&object, now});
         } else if (!now) {
             return;  // already inactive: nothing below changes
@@ -215,14 +216,14 @@ void World::setName(GameObject& object, std::string name) {
     if (object.committed_) indexName(object);
 }
 
-void World::indexName(GameObject& object) { byName_[object.name_].push_back(&object); }
+void World::indexName(GameObject& object) {
+    byName_.add(object, object.name_);
+    ++findEpoch_;
+}
 
 void World::unindexName(GameObject& object) {
-    auto it = byName_.find(std::string_view(object.name_));
-    if (it == byName_.end()) return;
-    auto& list = it->second;
-    list.erase(std::remove(list.begin(), list.end(), &object), list.end());
-    if (list.empty()) byName_.erase(it);
+    byName_.remove(object, object.name_);
+    ++findEpoch_;
 }
 
 void World::keep(GameObject& object) {
@@ -232,22 +233,27 @@ void World::keep(GameObject& object) {
 
 // ---- queries ----------------------------------------------------------------------------
 
-GameObject* World::find(std::string_view name, bool includeInactive) const {
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return nullptr;
+GameObject* World::findAndRemember(std::string_view name, bool includeInactive) const {
+    FindMemo& memo = lastFind_;
     GameObject* best = nullptr;
-    for (GameObject* object : it->second) {
-        if (object->destroying_ || (!includeInactive && !object->activeInHierarchy_)) continue;
-        if (!best || object->serial_ < best->serial_) best = object;
+    if (const std::vector<GameObject*>* named = byName_.find(name)) {
+        for (GameObject* object : *named) {
+            if (object->destroying_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+            if (!best || object->serial_ < best->serial_) best = object;
+        }
     }
+    memo.name.assign(name);
+    memo.found = best;
+    memo.epoch = findEpoch_;
+    memo.includeInactive = includeInactive;
     return best;
 }
 
 std::vector<GameObject*> World::findAll(std::string_view name) const {
     std::vector<GameObject*> found;
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return found;
-    for (GameObject* object : it->second)
+    const std::vector<GameObject*>* named = byName_.find(name);
+    if (!named) return found;
+    for (GameObject* object : *named)
         if (!object->destroying_) found.push_back(object);
     std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial_ < b->serial_; });
     return found;
@@ -339,6 +345,7 @@ void World::destroy(Component& c) {
 
 void World::markDestroying(GameObject& object) {
     object.destroying_ = true;
+    ++findEpoch_;
     for (auto& c : object.components_) {
         c->destroying_ = true;
         detachFromFrameList(*c);
@@ -476,6 +483,7 @@ void World::destroyAll() {
     releaseDestroyed();
     startQueue_.clear();
     byName_.clear();
+    ++findEpoch_;
 }
 
 }  // namespace eng

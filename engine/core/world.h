@@ -17,20 +17,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/name_index.h"
 
 namespace eng {
 
 class Engine;
-
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
 
 class World {
 public:
@@ -78,7 +73,12 @@ public:
     // and, until the end of the step, destroyed ones (isDestroying() is true for both).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     // First object with the name (in the order added) that is not marked for destruction.
-    GameObject* find(std::string_view name, bool includeInactive) const;
+    GameObject* find(std::string_view name, bool includeInactive) const {
+        const FindMemo& memo = lastFind_;
+        if (memo.epoch == findEpoch_ && memo.includeInactive == includeInactive && sameName(memo.name, name))
+            return memo.found;
+        return findAndRemember(name, includeInactive);
+    }
     std::vector<GameObject*> findAll(std::string_view name) const;
     std::vector<GameObject*> roots(SceneHandle scene) const;
     std::size_t rootIndex(const GameObject& object) const;
@@ -101,6 +101,7 @@ public:
     void reportHookFailure(const Component& component, std::string_view hook, std::string_view what);
 
 private:
+    GameObject* findAndRemember(std::string_view name, bool includeInactive) const;
     void indexName(GameObject& object);
     void unindexName(GameObject& object);
     void refreshSubtree(GameObject& root);
@@ -123,7 +124,18 @@ private:
     std::uint64_t nextSerial_ = 1;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> byName_;
+    NameIndex byName_;
+    // The last find by name and its answer, good while findEpoch_ stays: the epoch moves on with
+    // everything that can change what a find returns (names indexed or not, objects switched on
+    // or off, marked for destruction). Repeated finds and messages to one name skip the lookup.
+    struct FindMemo {
+        std::string name;
+        GameObject* found = nullptr;
+        std::uint64_t epoch = 0;
+        bool includeInactive = false;
+    };
+    mutable FindMemo lastFind_;
+    std::uint64_t findEpoch_ = 1;
     // Components with a frame hook, in creation order; `ready` (live and started) sits beside
     // the pointer so the frame loop reads one cache line per entry.
     struct FrameEntry {

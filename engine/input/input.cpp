@@ -31,6 +31,7 @@ void Input::releaseAll() {
     const std::set<KeyCode> held = held_;
     for (KeyCode code : held) keyUp(code);
     for (Finger& finger : fingers_) finger.lifting = true;
+    gamepad_.releaseAll();
 }
 
 Input::Finger* Input::liveFinger(int id) {
@@ -66,9 +67,24 @@ int Input::touchTap(glm::vec2 position) {
 
 void Input::navigate(NavIntent intent) { navigationNext_.push_back(intent); }
 
+void Input::addTouchClaimer(const Component& owner, std::function<bool(glm::vec2)> claims) {
+    removeTouchClaimer(owner);
+    claimers_.push_back({Ref<const Component>(&owner), std::move(claims)});
+}
+
+void Input::removeTouchClaimer(const Component& owner) {
+    std::erase_if(claimers_, [&](const Claimer& c) { return !c.owner || c.owner.get() == &owner; });
+}
+
+bool Input::claimed(glm::vec2 position) const {
+    return std::any_of(claimers_.begin(), claimers_.end(),
+                       [&](const Claimer& c) { return c.owner && c.claims && c.claims(position); });
+}
+
 void Input::frameBegin() {
     navigation_.swap(navigationNext_);
     navigationNext_.clear();
+    gamepad_.frameBegin(engine_.time().realDeltaTime(), navigation_);
     pressed_ = std::move(pressedNext_);
     released_ = std::move(releasedNext_);
     pressedNext_.clear();
@@ -83,6 +99,7 @@ void Input::frameBegin() {
         touch.position = finger.position;
         if (!finger.began) {
             finger.began = true;
+            finger.claimed = claimed(finger.position);
             touch.phase = TouchPhase::Began;
         } else {
             touch.deltaPosition = finger.position - finger.shown;
@@ -90,6 +107,7 @@ void Input::frameBegin() {
                           : touch.deltaPosition != glm::vec2(0.0f) ? TouchPhase::Moved
                                                                      : TouchPhase::Stationary;
         }
+        touch.claimed = finger.claimed;
         finger.shown = finger.position;
         touches_.push_back(touch);
     }
@@ -97,6 +115,7 @@ void Input::frameBegin() {
 
 void Input::frameEnd() {
     navigation_.clear();
+    gamepad_.frameEnd();
     pressed_.clear();
     released_.clear();
     const std::set<KeyCode> taps = std::move(tapsNow_);

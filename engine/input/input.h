@@ -1,5 +1,5 @@
-// Keys and touches. The window front end and the scenario runner feed events between frames;
-// components read the state during frames.
+// Keys, touches, game controllers and menu navigation. The window front end and the scenario
+// runner feed events between frames; components read the state during frames.
 //
 // - Held keys change at once, so a click fed right after a key goes down sees it held.
 // - "Pressed this frame" and "released this frame" hold during the first frame that begins
@@ -7,14 +7,22 @@
 // - A touch fed between frames shows phase Began in the next frame, then Moved or Stationary
 //   each frame, and Ended in the first frame after it lifts; it is gone after that frame. Touches
 //   are listed in the order they began.
+// - A touch that begins on an on-screen control that takes touches for itself (a pedal) shows as
+//   claimed for its whole life, so that probes of the 3D view leave it alone.
+// - Game controllers: gamepad.h. Their menu requests join the navigation of the frame that
+//   shows them.
 #pragma once
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <set>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/handle.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
 
@@ -48,6 +56,16 @@ public:
     // A menu navigation request; it shows during the next frame only.
     void navigate(NavIntent intent);
 
+    // Game controllers, fed and read (gamepad.h).
+    Gamepad& gamepad() { return gamepad_; }
+    const Gamepad& gamepad() const { return gamepad_; }
+
+    // A control that takes touches for itself: asked, as each touch begins (at the start of the
+    // frame that shows it), whether the touch at that screen point is its own. Owners are asked
+    // while they live; one owner holds one claimer (adding again replaces it).
+    void addTouchClaimer(const Component& owner, std::function<bool(glm::vec2)> claims);
+    void removeTouchClaimer(const Component& owner);
+
     // ---- read by components ----
     bool keyHeld(KeyCode code) const { return held_.count(code) != 0; }
     bool keyPressed(KeyCode code) const { return pressed_.count(code) != 0; }
@@ -71,8 +89,14 @@ private:
         bool began = false;        // a frame has shown it
         bool lifting = false;      // lifted (or to lift): Ended in the next frame
         bool tap = false;          // lifts when the frame that shows it began ends
+        bool claimed = false;      // taken by an on-screen control as it began
+    };
+    struct Claimer {
+        Ref<const Component> owner;
+        std::function<bool(glm::vec2)> claims;
     };
     Finger* liveFinger(int id);
+    bool claimed(glm::vec2 position) const;
 
     Engine& engine_;
     std::set<KeyCode> held_, pressed_, released_;
@@ -81,6 +105,8 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::vector<NavIntent> navigation_, navigationNext_;
+    Gamepad gamepad_;
+    std::vector<Claimer> claimers_;
 };
 
 inline Input& input() { return Engine::current().service<Input>(); }

@@ -22,6 +22,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     glm::vec2 position{0.0f};       // pixels
     glm::vec2 deltaPosition{0.0f};  // pixels moved since the previous frame
+    bool claimed = false;  // began on an on-screen control that takes touches for itself (input.h)
 };
 
 }  // namespace eng

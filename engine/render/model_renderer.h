@@ -34,6 +34,8 @@ public:
     void clearNodePoses();
     // The pose set for a node; null when none is set.
     const glm::mat4* nodePose(std::string_view node) const;
+    // The model as drawn; null until a front end that draws has asked for it (never headless).
+    const Model* loadedModel() const { return loaded_; }
 
     void collectDraws(std::vector<MeshDraw>& out) override;
 

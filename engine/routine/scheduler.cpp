@@ -18,6 +18,11 @@ void suspendRoutine(Routine::Handle handle, WaitKind kind, double seconds, std::
 
 Scheduler::~Scheduler() { clear(); }
 
+namespace {
+// Heap order: the earliest due time on top, ties in the order the waits began.
+bool laterThan(const auto& a, const auto& b) { return a.until != b.until ? a.until > b.until : a.seq > b.seq; }
+}  // namespace
+
 RoutineId Scheduler::start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.release();
     if (!handle) return 0;
@@ -26,17 +31,27 @@ RoutineId Scheduler::start(Component& owner, Routine routine) {
         engine_.console().error("routine not started: \"" + owner.name() + "\" is inactive");
         return 0;
     }
-    auto state = std::make_unique<RoutineState>();
-    state->id = nextId_++;
-    state->owner = &owner;
-    state->ownerRaw = &owner;
-    state->handle = handle;
-    handle.promise().state = state.get();
-    RoutineState& s = *state;
-    routines_.push_back(std::move(state));
+    std::uint32_t slot = 0;
+    if (freeSlots_.empty()) {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    slots_[slot] = std::make_unique<RoutineState>();
+    RoutineState& s = *slots_[slot];
+    s.id = nextId_++;
+    s.owner = &owner;
+    s.ownerRaw = &owner;
+    s.handle = handle;
+    s.slot = slot;
+    handle.promise().state = &s;
     ++owner.routineCount_;
-    resume(s);
-    return s.id;
+    ++live_;
+    const RoutineId id = s.id;
+    resume(s);  // may end it and free its slot
+    return id;
 }
 
 void Scheduler::suspend(Routine::Handle handle, WaitKind kind, double seconds, std::shared_ptr<const LoadProgress> load) {
@@ -46,11 +61,36 @@ void Scheduler::suspend(Routine::Handle handle, WaitKind kind, double seconds, s
     s.frame = time.frameCount();
     s.seq = nextSeq_++;
     s.load = std::move(load);
+    s.until = 0.0;
+    if (kind == WaitKind::ScaledSeconds) s.until = time.scaledTime() + seconds;
+    if (kind == WaitKind::RealSeconds) s.until = time.realTime() + seconds;
+    const Waiting entry{s.until, s.seq, s.slot};
+    auto push = [&](std::vector<Waiting>& heap) {
+        compact(heap);
+        heap.push_back(entry);
+        std::push_heap(heap.begin(), heap.end(), [](const Waiting& a, const Waiting& b) { return laterThan(a, b); });
+    };
     switch (kind) {
-        case WaitKind::ScaledSeconds: s.until = time.scaledTime() + seconds; break;
-        case WaitKind::RealSeconds: s.until = time.realTime() + seconds; break;
-        default: s.until = 0.0; break;
+        case WaitKind::NextFrame: nextFrame_.push_back(entry); break;
+        case WaitKind::EndOfFrame: endOfFrame_.push_back(entry); break;
+        case WaitKind::Load: loads_.push_back(entry); break;
+        case WaitKind::ScaledSeconds: push(scaled_); break;
+        case WaitKind::RealSeconds: push(real_); break;
+        case WaitKind::None: break;
     }
+}
+
+void Scheduler::compact(std::vector<Waiting>& heap) {
+    if (heap.size() < 64 || heap.size() < 2 * live_) return;
+    std::erase_if(heap, [&](const Waiting& w) { return waiting(w) == nullptr; });
+    std::make_heap(heap.begin(), heap.end(), [](const Waiting& a, const Waiting& b) { return laterThan(a, b); });
+}
+
+RoutineState* Scheduler::waiting(const Waiting& w) const {
+    if (w.slot >= slots_.size()) return nullptr;
+    RoutineState* s = slots_[w.slot].get();
+    if (!s || s->stopped || s->seq != w.seq || s->wait == WaitKind::None) return nullptr;
+    return s;
 }
 
 void Scheduler::resume(RoutineState& s) {
@@ -76,6 +116,7 @@ void Scheduler::resume(RoutineState& s) {
     }
 }
 
+// Ends the routine and frees its slot: `s` is gone afterwards.
 void Scheduler::finish(RoutineState& s) {
     if (s.handle) {
         s.handle.destroy();
@@ -85,14 +126,15 @@ void Scheduler::finish(RoutineState& s) {
         if (s.owner.get()) --s.ownerRaw->routineCount_;
         s.ownerRaw = nullptr;
     }
-    s.stopped = true;
-    s.wait = WaitKind::None;
-    needsSweep_ = true;
+    --live_;
+    const std::uint32_t slot = s.slot;
+    slots_[slot].reset();
+    freeSlots_.push_back(slot);
 }
 
 void Scheduler::stop(Component& owner, RoutineId id) {
-    for (auto& s : routines_) {
-        if (s->id != id || s->stopped || s->ownerRaw != &owner) continue;
+    for (auto& s : slots_) {
+        if (!s || s->id != id || s->stopped || s->ownerRaw != &owner) continue;
         s->stopped = true;
         if (!s->running) finish(*s);
         return;
@@ -100,57 +142,72 @@ void Scheduler::stop(Component& owner, RoutineId id) {
 }
 
 void Scheduler::stopRoutinesOf(Component& owner) {
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        RoutineState& s = *routines_[i];
-        if (s.ownerRaw != &owner || (s.stopped && !s.running)) continue;
-        s.stopped = true;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        RoutineState* s = slots_[i].get();
+        if (!s || s->ownerRaw != &owner || s->stopped) continue;
+        s->stopped = true;
         // A running routine (the one that switched its own object off) ends at its next wait.
-        if (!s.running) finish(s);
+        if (!s->running) finish(*s);
     }
 }
 
 std::size_t Scheduler::routineCount() const {
     return static_cast<std::size_t>(
-        std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->stopped; }));
+        std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return s && !s->stopped; }));
+}
+
+void Scheduler::takeDue(std::vector<Waiting>& heap, double now, std::uint64_t frame) {
+    const auto order = [](const Waiting& a, const Waiting& b) { return laterThan(a, b); };
+    kept_.clear();
+    while (!heap.empty() && now + kTimeSlack >= heap.front().until) {
+        std::pop_heap(heap.begin(), heap.end(), order);
+        const Waiting w = heap.back();
+        heap.pop_back();
+        const RoutineState* s = waiting(w);
+        if (!s) continue;
+        // Waits begun in this frame (a zero wait in a frame hook) end in a later one.
+        (s->frame < frame ? due_ : kept_).push_back(w);
+    }
+    for (const Waiting& w : kept_) {
+        heap.push_back(w);
+        std::push_heap(heap.begin(), heap.end(), order);
+    }
+}
+
+void Scheduler::resumeInOrder() {
+    std::sort(due_.begin(), due_.end(), [](const Waiting& a, const Waiting& b) { return a.seq < b.seq; });
+    for (const Waiting& w : due_)
+        if (RoutineState* s = waiting(w)) resume(*s);
+    due_.clear();
 }
 
 void Scheduler::resumeDueRoutines() {
     const Time& time = engine_.time();
     const std::uint64_t frame = time.frameCount();
     due_.clear();
-    for (auto& s : routines_) {
-        if (s->stopped || s->frame >= frame) continue;
-        bool ready = false;
-        switch (s->wait) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::ScaledSeconds: ready = time.scaledTime() + kTimeSlack >= s->until; break;
-            case WaitKind::RealSeconds: ready = time.realTime() + kTimeSlack >= s->until; break;
-            case WaitKind::Load: ready = s->load && s->load->done; break;
-            default: break;
+    // Keeps the entries of a list that are not due yet, in order; stale ones go.
+    const auto partition = [&](std::vector<Waiting>& list, auto ready) {
+        std::size_t keep = 0;
+        for (const Waiting& w : list) {
+            const RoutineState* s = waiting(w);
+            if (!s) continue;
+            if (s->frame < frame && ready(*s)) due_.push_back(w);
+            else list[keep++] = w;
         }
-        if (ready) due_.push_back(s.get());
-    }
-    std::sort(due_.begin(), due_.end(), [](auto* a, auto* b) { return a->seq < b->seq; });
-    for (RoutineState* s : due_)
-        if (!s->stopped && s->wait != WaitKind::None) resume(*s);
-    sweep();
+        list.resize(keep);
+    };
+    partition(nextFrame_, [](const RoutineState&) { return true; });
+    partition(loads_, [](const RoutineState& s) { return s.load && s.load->done; });
+    takeDue(scaled_, time.scaledTime(), frame);
+    takeDue(real_, time.realTime(), frame);
+    resumeInOrder();
 }
 
 void Scheduler::resumeEndOfFrame() {
-    const std::uint64_t before = nextSeq_;
-    due_.clear();
-    for (auto& s : routines_)
-        if (!s->stopped && s->wait == WaitKind::EndOfFrame && s->seq < before) due_.push_back(s.get());
-    std::sort(due_.begin(), due_.end(), [](auto* a, auto* b) { return a->seq < b->seq; });
-    for (RoutineState* s : due_)
-        if (!s->stopped && s->wait == WaitKind::EndOfFrame) resume(*s);
-    sweep();
-}
-
-void Scheduler::sweep() {
-    if (!needsSweep_) return;
-    std::erase_if(routines_, [](const auto& s) { return s->stopped && !s->running; });
-    needsSweep_ = false;
+    // Only waits begun before this step: those begun while it runs end in the next frame.
+    due_.swap(endOfFrame_);
+    endOfFrame_.clear();
+    resumeInOrder();
 }
 
 // ---- delayed self-calls ------------------------------------------------------------------
@@ -215,11 +272,15 @@ void Scheduler::runDueInvokes() {
 }
 
 void Scheduler::clear() {
-    for (auto& s : routines_) {
-        if (s->handle) s->handle.destroy();
-        s->handle = {};
-    }
-    routines_.clear();
+    for (auto& s : slots_)
+        if (s && s->handle) {
+            s->handle.destroy();
+            s->handle = {};
+        }
+    slots_.clear();
+    freeSlots_.clear();
+    live_ = 0;
+    for (auto* queue : {&nextFrame_, &endOfFrame_, &loads_, &scaled_, &real_, &due_}) queue->clear();
     invokes_.clear();
 }
 

@@ -1,4 +1,11 @@
 // Timed routines and delayed self-calls of the components.
+//
+// A frame pays only for the routines that are due: each waiting routine sits in the queue of its
+// wait (next frame, end of frame, a scene load, or a min-heap on the due time of scaled or real
+// seconds), so routines asleep for long cost nothing until their time comes. Due routines resume
+// in the order their waits began, whatever the kind of wait. Queue entries name a routine's slot
+// and the sequence number of the wait they stand for; an entry whose routine has ended or waits
+// for something else since is stale and skipped.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +30,7 @@ struct RoutineState {
     double until = 0.0;
     std::uint64_t frame = 0;  // frame in which the wait began
     std::uint64_t seq = 0;    // order in which waits began
+    std::uint32_t slot = 0;   // index in the scheduler's slots
     std::shared_ptr<const LoadProgress> load;
     bool running = false;
     bool stopped = false;
@@ -63,18 +71,34 @@ private:
         bool done = false;
     };
 
+    // A routine's wait as a queue keeps it.
+    struct Waiting {
+        double until = 0.0;
+        std::uint64_t seq = 0;
+        std::uint32_t slot = 0;
+    };
+
     void resume(RoutineState& state);
     void finish(RoutineState& state);
-    void sweep();
+    // The routine an entry stands for, while it still waits that wait; null when stale.
+    RoutineState* waiting(const Waiting& w) const;
+    // Moves the entries of a seconds heap that are due at `now` into due_.
+    void takeDue(std::vector<Waiting>& heap, double now, std::uint64_t frame);
+    void resumeInOrder();
+    // Drops stale entries once they outnumber the live ones.
+    void compact(std::vector<Waiting>& heap);
 
     Engine& engine_;
-    std::vector<std::unique_ptr<RoutineState>> routines_;
-    std::vector<RoutineState*> due_;  // scratch, kept to avoid allocating per frame
+    std::vector<std::unique_ptr<RoutineState>> slots_;  // null: free
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t live_ = 0;                              // routines not stopped
+    std::vector<Waiting> nextFrame_, endOfFrame_, loads_;  // in the order the waits began
+    std::vector<Waiting> scaled_, real_;                // min-heaps on (until, seq)
+    std::vector<Waiting> due_, kept_;                   // scratch, kept to avoid allocating per frame
     std::vector<Invoke> invokes_;
     std::vector<std::size_t> dueInvokes_;
     RoutineId nextId_ = 1;
     std::uint64_t nextSeq_ = 1;
-    bool needsSweep_ = false;
 };
 
 }  // namespace eng

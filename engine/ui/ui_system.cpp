@@ -167,10 +167,6 @@ PointerResult UiSystem::pointerDown(glm::vec2 screenPoint, int pointerId) {
     held_[pointerId] = control;
     if (auto* slider = dynamic_cast<Slider*>(control)) dragged_[pointerId] = slider;
     else dragged_.erase(pointerId);
-    if (pointerId == 0) {
-        hovering_ = true;
-        hover_ = screenPoint;
-    }
     // The player took the pointer: the menu focus of the keys goes.
     focus_ = nullptr;
     if (hit) deliverPointerDown(*hit, screenPoint, pointerId, result);
@@ -198,11 +194,12 @@ PointerResult UiSystem::tap(glm::vec2 screenPoint, int pointerId) {
     return up;
 }
 
+void UiSystem::hover(glm::vec2 screenPoint) {
+    hovering_ = true;
+    hover_ = screenPoint;
+}
+
 void UiSystem::pointerMove(glm::vec2 screenPoint, int pointerId) {
-    if (pointerId == 0) {
-        hovering_ = true;
-        hover_ = screenPoint;
-    }
     auto it = dragged_.find(pointerId);
     if (it == dragged_.end()) return;
     Slider* slider = it->second.get();
@@ -214,6 +211,13 @@ void UiSystem::pointerMove(glm::vec2 screenPoint, int pointerId) {
 }
 
 void UiSystem::pointerLeave() { hovering_ = false; }
+
+void UiSystem::cancelPointers() {
+    pressed_.clear();
+    held_.clear();
+    dragged_.clear();
+    hovering_ = false;
+}
 
 Selectable* UiSystem::hovered() const { return hovering_ ? controlFrom(raycast(hover_)) : nullptr; }
 

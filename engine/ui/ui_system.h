@@ -83,11 +83,15 @@ public:
     // when the click went through.
     std::string click(Selectable& control);
 
-    // ---- the pointer between presses (the window's mouse) ----
-    // The pointer moved: it hovers there, and a slider it holds follows it (a drag).
+    // ---- the pointer between presses ----
+    // A pressed pointer moved: a slider it went down on follows it (a drag).
     void pointerMove(glm::vec2 screenPoint, int pointerId = 0);
+    // The mouse is over this point (pressed or not).
+    void hover(glm::vec2 screenPoint);
     // The mouse left the window: nothing is hovered.
     void pointerLeave();
+    // Every pointer let go without a click, nothing hovered (the window lost the focus).
+    void cancelPointers();
     // The enabled control under the hovering mouse; null when none.
     Selectable* hovered() const;
     // A pointer went down on this control (its element or one inside it) and has not lifted.

@@ -1,5 +1,6 @@
 #include "overlay/pause/tavi_pause_panel_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ads/host_call.h"
@@ -123,18 +124,41 @@ void Manager::ShowTip(eng::GameObject& target, const std::string& _method, const
     TipPanel->setActive(true);
 }
 
+std::shared_ptr<Manager::HeldBack> Manager::holdOf(eng::Button& btn, const std::string& labelText) {
+    std::erase_if(heldBack_, [](const auto& held) { return !held->button; });
+    for (const auto& held : heldBack_)
+        if (held->button.get() == &btn) return held;
+    auto held = std::make_shared<HeldBack>();
+    held->button = eng::Ref<eng::Button>(&btn);
+    held->text = labelText;
+    heldBack_.push_back(held);
+    return held;
+}
+
 eng::Routine Manager::TipBtnDelay(std::int32_t DelayTime, eng::Button& btn) {
     const eng::Ref<eng::Button> button(&btn);
     const eng::Ref<eng::Text> label(btn.gameObject().getComponentInChildren<eng::Text>(true));
-    const std::string s = label->text();
+    // A count that starts while another runs keeps the button's own text, not "好的(3)".
+    const std::shared_ptr<HeldBack> held = holdOf(btn, label->text());
+    // Counted out however the routine ends, also when it is stopped with the manager's object.
+    struct Running {
+        HeldBack& held;
+        explicit Running(HeldBack& h) : held(h) { ++held.running; }
+        ~Running() { --held.running; }
+    } running(*held);
+    const double end = eng::time().realTime() + std::max(DelayTime, 0);
+    held->until = std::max(held->until, end);
     button->setInteractable(false);
     for (std::int32_t i = DelayTime; i >= 1; --i) {
-        label->setText(s + "(" + std::to_string(i) + ")");
+        // The label shows the count that ends last: the time until the button takes the press.
+        if (end >= held->until) label->setText(held->text + "(" + std::to_string(i) + ")");
         co_await eng::waitRealSeconds(1.0);
         if (!button || !label) co_return;
     }
-    label->setText(s);
+    if (held->running > 1) co_return;  // another count still holds the button back
+    label->setText(held->text);
     button->setInteractable(true);
+    std::erase(heldBack_, held);
 }
 
 void Manager::TipConfirm() {

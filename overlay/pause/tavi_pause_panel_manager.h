@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ public:
     // A callback tip: once the player has gone through the pause panel, `target` gets the engine
     // message _method with _value.
     void ShowTip(eng::GameObject& target, const std::string& _method, const std::string& _value, const std::string& info);
+    // Counts may overlap on one button: the label counts down to the end of the longest and
+    // then reads the button's own text again, and the button takes the press only when the last
+    // running count has ended.
     eng::Routine TipBtnDelay(std::int32_t DelayTime, eng::Button& btn);
     // Delivers the pending callback.
     void CallBack();
@@ -97,6 +101,20 @@ public:
     static void reflect(eng::TypeBuilder<Tavi_PausePanelManager>& t);
 
 private:
+    // A button that counts are holding back: its own text, the counts still running and the
+    // real time at which the longest of them ends.
+    struct HeldBack {
+        eng::Ref<eng::Button> button;
+        std::string text;
+        int running = 0;
+        double until = 0.0;
+    };
+
     // Shows info on the tip panel unless a callback is pending.
     void showText(const std::string& info);
+    // The hold on btn, made with the label's text as the button's own when there is none.
+    std::shared_ptr<HeldBack> holdOf(eng::Button& btn, const std::string& labelText);
+
+    // Shared with the running counts, which may outlive an entry's place in the list.
+    std::vector<std::shared_ptr<HeldBack>> heldBack_;
 };

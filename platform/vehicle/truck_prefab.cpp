@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "platform/vehicle/gamepad_driver.h"
 #include "platform/vehicle/keyboard_driver.h"
 #include "platform/vehicle/vehicle.h"
 
@@ -46,6 +47,7 @@ TruckParts makeTruck(const std::string& name, eng::Transform* parent) {
     parts.root->addComponent<eng::Rigidbody>().mass = kTruckMass;
     Vehicle& vehicle = parts.root->addComponent<Vehicle>();
     parts.root->addComponent<KeyboardDriver>();
+    parts.root->addComponent<GamepadDriver>();
     for (std::size_t i = 0; i < kChassis.size(); ++i) {
         eng::GameObject& part = world.createObject(kChassis[i].name, &parts.root->transform());
         part.setTag("Player");

@@ -1,7 +1,7 @@
 // The stand-in's stock truck, built by code (for scenes made by tools, and for tests): a root
-// object with a Rigidbody, a Vehicle and a KeyboardDriver; three chassis parts on child objects,
-// each with a box collider and the tag "Player"; four wheel objects. Its origin is its centre of
-// mass, at axle height; it faces +z.
+// object with a Rigidbody, a Vehicle, a KeyboardDriver and a GamepadDriver; three chassis parts
+// on child objects, each with a box collider and the tag "Player"; four wheel objects. Its
+// origin is its centre of mass, at axle height; it faces +z.
 #pragma once
 
 #include <array>

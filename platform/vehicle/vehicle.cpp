@@ -86,6 +86,7 @@ public:
         const btTransform placed = eng::toBt(t.rotation(), t.position());
         if (restNext_ || movedByCode(placed)) putAtRest(*body, placed);
         if (owner_.driver_) owner_.driver_->drive(owner_, step);
+        owner_.followInput();
         tune();
         applyControls(step);
         vehicle_->updateVehicle(step);
@@ -165,8 +166,11 @@ private:
         }
         const int wheels = vehicle_->getNumWheels();
         const int driven = std::max(0, wheels - static_cast<int>(kSteeredWheels));
-        // The tyre model takes a brake as the largest impulse it may use to stop a wheel.
-        const float braking = owner_.brake_ > 0.0f ? owner_.brake_ * owner_.maxBrakeForce : owner_.rollingResistance;
+        // The tyre model takes a brake as the largest impulse it may use to stop a wheel (it
+        // brakes only wheels without an engine force).
+        float braking = owner_.rollingResistance;
+        if (owner_.brake_ > 0.0f) braking = owner_.brake_ * owner_.maxBrakeForce;
+        else if (owner_.throttle_ == 0.0f) braking += owner_.engineBraking;
         const float brakeImpulse = wheels > 0 ? braking * step / static_cast<float>(wheels) : 0.0f;
         for (int i = 0; i < wheels; ++i) {
             const bool steered = static_cast<std::size_t>(i) < kSteeredWheels;
@@ -206,6 +210,7 @@ void Vehicle::reflect(eng::TypeBuilder<Vehicle>& t) {
         .field("maxEngineForce", &Vehicle::maxEngineForce, notNegative)
         .field("maxBrakeForce", &Vehicle::maxBrakeForce, notNegative)
         .field("rollingResistance", &Vehicle::rollingResistance, notNegative)
+        .field("engineBraking", &Vehicle::engineBraking, notNegative)
         .field("maxSteerAngle", &Vehicle::maxSteerAngle, notNegative)
         .field("maxSpeed", &Vehicle::maxSpeed, notNegative)
         .op("SetThrottle", &Vehicle::SetThrottle)
@@ -228,7 +233,32 @@ void Vehicle::setBrake(float value) { brake_ = std::isfinite(value) ? std::clamp
 
 void Vehicle::stop() {
     throttle_ = steer_ = brake_ = 0.0f;
+    input_.releaseAll();
+    followed_ = false;
     if (action_) action_->restNext();
+}
+
+void Vehicle::request(DriveSource source, const DriveRequest& r) {
+    input_.set(source, r);
+    followInput();
+}
+
+void Vehicle::release(DriveSource source) {
+    input_.release(source);
+    followInput();
+}
+
+void Vehicle::followInput() {
+    if (!input_.engaged()) {
+        if (followed_) throttle_ = steer_ = brake_ = 0.0f;
+        followed_ = false;
+        return;
+    }
+    const VehicleControls c = DriveInput::controlsFor(input_.combined(), forwardSpeed());
+    setThrottle(c.throttle);
+    setSteer(c.steer);
+    setBrake(c.brake);
+    followed_ = true;
 }
 
 void Vehicle::onEnable() {

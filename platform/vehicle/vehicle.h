@@ -12,9 +12,16 @@
 // Placing by code: when code moves or turns the chassis's object between steps, the next step
 // puts the vehicle there at rest (no speed, springs at their rest length), whatever it was doing.
 //
-// Controls are three numbers that hold until changed: throttle, steer and brake. They come from
-// whoever drives: code, a KeyboardDriver, or a VehicleDriver called every physics step (an
-// autopilot), which sees the vehicle exactly as the step does, whatever the frame length.
+// Controls are three numbers that hold until changed: throttle, steer and brake. Code may set
+// them; drivers use the driving input (drive_input.h): the keyboard, the on-screen controls, a
+// game controller and the autopilot each hold a request there, and while any of them does, the
+// controls follow the requests together (set at once, and again at each step, whose speed decides
+// between braking and reversing). When the last one lets go, the controls go back to rest.
+// A VehicleDriver called every physics step (an autopilot) sees the vehicle exactly as the step
+// does, whatever the frame length.
+//
+// Off the throttle and the brake the engine holds the vehicle back (engine braking), so it does
+// not coast on for long.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -24,6 +31,7 @@
 
 #include "engine/core/component.h"
 #include "engine/registry/type_registry.h"
+#include "platform/vehicle/drive_input.h"
 
 namespace platform {
 
@@ -53,11 +61,12 @@ public:
     float suspensionRelaxationDamping = 2.3f;   // N s/m per kg of chassis, while it springs back
     float frictionSlip = 1.2f;                  // tyre grip: friction coefficient against the ground
     float rollInfluence = 0.1f;                 // 0 to 1: how much the side forces tip the chassis over
-    float maxEngineForce = 6000.0f;             // N, both driven wheels together, at full throttle
-    float maxBrakeForce = 12000.0f;             // N, all wheels together, at full brake
-    float rollingResistance = 300.0f;           // N, all wheels together, while neither engine nor brake acts
+    float maxEngineForce = 6300.0f;             // N, both driven wheels together, at full throttle
+    float maxBrakeForce = 15000.0f;             // N, all wheels together, at full brake
+    float rollingResistance = 300.0f;           // N, all wheels together, while the brake is off
+    float engineBraking = 2700.0f;              // N, all wheels together, while throttle and brake are off
     float maxSteerAngle = 35.0f;                // degrees, of the front wheels at full steer
-    float maxSpeed = 20.0f;                     // m/s forward; backwards a third of it
+    float maxSpeed = 19.5f;                     // m/s forward (70 km/h); backwards a third of it
 
     // Controls, kept within their ranges. Braking cuts the engine (the tyre model brakes only
     // wheels that are not driven).
@@ -67,8 +76,14 @@ public:
     float throttle() const { return throttle_; }
     float steer() const { return steer_; }
     float brake() const { return brake_; }
-    // Releases the controls and brings the vehicle to rest where it stands at the next step.
+    // Releases the controls (and every driver's request) and brings the vehicle to rest where it
+    // stands at the next step.
     void stop();
+
+    // The driving input: a source's request, held until it changes it or lets go.
+    void request(DriveSource source, const DriveRequest& request);
+    void release(DriveSource source);
+    const DriveInput& input() const { return input_; }
 
     // The driver called every step (null: none). It must outlive its place here or be unset.
     void setDriver(VehicleDriver* driver) { driver_ = driver; }
@@ -90,21 +105,26 @@ public:
     void onDisable() override;
     void onFrame() override;
 
+    static void reflect(eng::TypeBuilder<Vehicle>& t);
+
     void SetThrottle(float value) { setThrottle(value); }
     void SetSteer(float value) { setSteer(value); }
     void SetBrake(float value) { setBrake(value); }
     void Stop() { stop(); }
 
-    static void reflect(eng::TypeBuilder<Vehicle>& t);
-
 private:
     class Action;
     friend class Action;
+    // The controls from the driving input, while a source holds a request; at rest when the last
+    // one has let go.
+    void followInput();
 
     float throttle_ = 0.0f;
     float steer_ = 0.0f;
     float brake_ = 0.0f;
     VehicleDriver* driver_ = nullptr;
+    DriveInput input_;
+    bool followed_ = false;  // the controls came from the driving input
     long long stepsSinceRest_ = 0;
     std::unique_ptr<Action> action_;
 };

@@ -76,6 +76,12 @@ TEST(CommandLine, ScenarioExitStatusSaysWhatWentWrong) {
         {"load Good\ncall A Fly\n", 2, "scenario:2: no component of \"A\" has an operation Fly"},
         {"load Good\ncall A SetEnabled maybe\n", 2, "HookProbe.SetEnabled takes a boolean"},
         {"load Elsewhere\n", 2, "scene \"Elsewhere\" is not in the build list"},
+        // What no script can mean is refused before any frame runs, with the bound.
+        {"load Good\nframes 1000000000\n", 2, "scenario:2: "},
+        {"load Good\nseconds 1e17\n", 2, "from 0 to 10000"},
+        {"load Good\nseconds 1e300\n", 2, "from 0 to 10000"},
+        {"load Good\nframes 1 1e300\n", 2, "from 0 to 3600"},
+        {"load Good\nedit\n", 2, "scenario:2: "},
     };
     for (const Case& c : cases) {
         const std::string script = assets.dir().string() + "/case.scn";
@@ -83,6 +89,65 @@ TEST(CommandLine, ScenarioExitStatusSaysWhatWentWrong) {
         const auto result = runTruckgame({"--assets", assets.dir().string(), "scenario", script});
         EXPECT_EQ(result.status, c.status) << c.script << "\n" << result.output;
         EXPECT_NE(result.output.find(c.fragment), std::string::npos) << c.fragment << " not in:\n" << result.output;
+    }
+}
+
+TEST(CommandLine, ScenarioPathThatIsNoReadableFileIsBad) {
+    support::TempAssets assets;
+    assets.buildList({"Good"});
+    assets.scene("Good", kGoodScene);
+    const std::string folder = (assets.dir() / "scenes").string();
+    auto result = runTruckgame({"--assets", assets.dir().string(), "scenario", folder});
+    EXPECT_EQ(result.status, 2) << result.output;
+    EXPECT_NE(result.output.find(folder + ": is a directory, not a script"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("passed"), std::string::npos) << result.output;
+    const std::string missing = (assets.dir() / "missing.scn").string();
+    result = runTruckgame({"--assets", assets.dir().string(), "scenario", missing});
+    EXPECT_EQ(result.status, 2) << result.output;
+    EXPECT_NE(result.output.find(missing + ": cannot be read"), std::string::npos) << result.output;
+}
+
+TEST(CommandLine, OptionsGoBeforeOrAfterTheSubcommand) {
+    support::TempAssets assets;
+    assets.buildList({"Good"});
+    assets.scene("Good", kGoodScene);
+    assets.write("case.scn", "load Good\nstore set Seen 1\nexpect store Seen 1\n");
+    const std::string script = (assets.dir() / "case.scn").string();
+    const std::string store = (assets.dir() / "after.db").string();
+    auto result = runTruckgame({"scenario", script, "--assets", assets.dir().string(), "--store", store, "--seed", "3",
+                                "--host", "sim"});
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(store));
+    result = runTruckgame({"check", "--assets", assets.dir().string()});
+    EXPECT_EQ(result.status, 0) << result.output;
+    // Options of other modes stay refused after a subcommand.
+    result = runTruckgame({"scenario", script, "--assets", assets.dir().string(), "--headless"});
+    EXPECT_EQ(result.status, 2) << result.output;
+    EXPECT_NE(result.output.find("--headless"), std::string::npos) << result.output;
+}
+
+TEST(CommandLine, SubcommandsDescribeTheirOwnUse) {
+    struct Case {
+        const char* subcommand;
+        const char* flag;
+        std::vector<const char*> fragments;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {"scenario", "--help", {"scenario [OPTIONS] [FILE...]", "Exit status", "--commands", "--store", "--assets", "--seed", "--host"},
+         {"--headless", "--screenshot"}},
+        {"check", "--help", {"check [OPTIONS]", "--assets", "exit status"}, {"--store", "--headless"}},
+        {"scenario", "--commands",
+         {"expect line \"CHANNEL: TEXT\"", "first object active in the hierarchy", "frames N up to 1000000"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const auto result = runTruckgame({c.subcommand, c.flag});
+        EXPECT_EQ(result.status, 0) << c.subcommand << " " << c.flag;
+        for (const char* fragment : c.fragments)
+            EXPECT_NE(result.output.find(fragment), std::string::npos) << fragment << " not in:\n" << result.output;
+        for (const char* fragment : c.absent)
+            EXPECT_EQ(result.output.find(fragment), std::string::npos) << fragment << " in:\n" << result.output;
     }
 }
 

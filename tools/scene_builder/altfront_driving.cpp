@@ -11,6 +11,7 @@
 #include "game/progress/catalogue.h"
 #include "platform/vehicle/truck_prefab.h"
 #include "platform/vehicle/vehicle_camera.h"
+#include "tools/scene_builder/driving_controls.h"
 #include "tools/scene_builder/scene_parts.h"
 
 namespace tools {
@@ -80,6 +81,7 @@ void buildDrivingScene(std::string_view name, eng::Color groundColor, const std:
     gui.tipsPanel = &tipsPanel;
     gui.pausePanel = &pause;
     gui.loadingScreen = &loading;
+    addDrivingControls(*truck.root);
 }
 
 }  // namespace

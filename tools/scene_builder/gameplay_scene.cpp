@@ -26,6 +26,8 @@
 #include "platform/vehicle/truck_prefab.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "platform/vehicle/vehicle_spawner.h"
+#include "tools/scene_builder/animal_motion_parts.h"
+#include "tools/scene_builder/driving_controls.h"
 #include "tools/scene_builder/level_routes.h"
 #include "tools/scene_builder/scene_parts.h"
 
@@ -82,6 +84,7 @@ GameObject& makeAnimal(const std::string& id, const Animal& s, GameObject& paren
     auto& animator = animal.addComponent<eng::Animator>();
     if (s.wild) animal.addComponent<Wendo_Animation>().ani = &animator;
     else animal.addComponent<animation>().ani = &animator;
+    addAnimalMotion(animal);
     return animal;
 }
 
@@ -276,6 +279,7 @@ void buildGameplayScene() {
     gui.tipsPanel = canvas.tips;
     gui.pausePanel = canvas.pause;
     gui.loadingScreen = canvas.loading;
+    addDrivingControls(*truck.root);
 
     GameObject& minimapObject = makeObject("minimap", "Minimap");
     auto& minimap = minimapObject.addComponent<platform::Minimap>();

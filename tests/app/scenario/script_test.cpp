@@ -27,6 +27,11 @@ TEST(ScenarioScript, ParsesCommandsWithLineNumbers) {
     EXPECT_TRUE(script[3].args.empty());
 }
 
+TEST(ScenarioScript, KeepsTheLongestMeantCountsAndFrames) {
+    const auto script = app::parseScript("frames 1000000\nframes 1 300\nframes 2 3600\nseconds 10000\nseconds 0.25\n");
+    EXPECT_EQ(script.size(), 5u);
+}
+
 TEST(ScenarioScript, RefusesBadLinesNamingTheLine) {
     struct Case {
         const char* text;
@@ -45,6 +50,14 @@ TEST(ScenarioScript, RefusesBadLinesNamingTheLine) {
         {"\n\nexpect log \"open", 3, "unterminated"},
         {"call A \"B\"C", 1, "followed by a space"},
         {"timescale 1 2", 1, "wrong number of arguments"},
+        // Counts and lengths no script can mean are refused before anything runs.
+        {"frames 1000000000", 1, "must be a whole number from 0 to 1000000"},
+        {"frames 1 1e300", 1, "must be a number of seconds from 0 to 3600"},
+        {"frames 1 -0.5", 1, "from 0 to 3600"},
+        {"seconds 1e17", 1, "must be a number of seconds from 0 to 10000"},
+        {"seconds 1e300", 1, "from 0 to 10000"},
+        {"seconds -1", 1, "from 0 to 10000"},
+        {"trigger stay A B 99999999999", 1, "must be a whole number from 0 to 1000000"},
     };
     for (const Case& c : cases) {
         try {

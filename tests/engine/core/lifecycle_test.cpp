@@ -252,3 +252,52 @@ TEST(Lifecycle, ReparentingRunsActivationHooksWhenActivityChanges) {
 }
 
 }  // namespace
+
+// Finds by name remember their last answer; every change that can change it is seen at once.
+TEST(FindByName, RepeatedFindsFollowEveryChangeOfTheAnswer) {
+    struct Case {
+        const char* what;
+        // Acts on the world in which "A" (first) and "B" exist; returns the object "N" should find.
+        std::function<GameObject*(GameObject& first, GameObject& second)> act;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](GameObject& a, GameObject&) { return &a; }},
+        {"the first is switched off", [](GameObject& a, GameObject& b) { a.setActive(false); return &b; }},
+        {"its parent is switched off",
+         [](GameObject& a, GameObject& b) {
+             GameObject& p = eng::createObject("P");
+             a.transform().setParent(&p.transform());
+             p.setActive(false);
+             return &b;
+         }},
+        {"the first is destroyed", [](GameObject& a, GameObject& b) { eng::destroy(a); return &b; }},
+        {"the first is renamed", [](GameObject& a, GameObject& b) { a.setName("Other"); return &b; }},
+        {"an older object takes the name",
+         [](GameObject& a, GameObject&) {
+             GameObject* older = eng::World::current().find("Older", false);
+             older->setName("N");
+             EXPECT_NE(older, &a);
+             return older;
+         }},
+        {"all of them go",
+         [](GameObject& a, GameObject& b) {
+             a.setName("X");
+             b.setName("Y");
+             return static_cast<GameObject*>(nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Engine engine;
+        eng::createObject("Older");
+        GameObject& first = eng::createObject("N");
+        GameObject& second = eng::createObject("N");
+        engine.frame(0.02);
+        EXPECT_EQ(engine.world().find("Nothing", false), nullptr);
+        EXPECT_EQ(engine.world().find("N", false), &first);
+        GameObject* expected = c.act(first, second);
+        EXPECT_EQ(engine.world().find("N", false), expected);
+        engine.frame(0.02);
+        EXPECT_EQ(engine.world().find("N", false), expected);
+    }
+}

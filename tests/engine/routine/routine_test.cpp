@@ -205,3 +205,36 @@ TEST_F(Routines, ExceptionBecomesAnErrorLineAndEndsOnlyThatRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OrderHost : eng::Component {
+    eng::Routine waitThenLog(eng::RoutineWait wait, std::string label) {
+        co_await std::move(wait);
+        eng::log(label);
+    }
+};
+ENG_REGISTER(OrderHost);
+
+}  // namespace
+
+// Routines due in the same frame resume in the order their waits began, whatever the kind of
+// wait and whichever is due earlier; sleepers far from due take no part.
+TEST(RoutineOrder, DueRoutinesResumeInTheOrderTheirWaitsBegan) {
+    eng::Engine engine;
+    eng::ConsoleCapture log(engine.console());
+    auto& h = eng::createObject("H").addComponent<OrderHost>();
+    for (int i = 0; i < 100; ++i) h.startRoutine(h.waitThenLog(eng::waitSeconds(100.0), "sleeper"));
+    h.startRoutine(h.waitThenLog(eng::waitSeconds(0.2), "scaled 0.2"));
+    h.startRoutine(h.waitThenLog(eng::nextFrame(), "next frame"));
+    h.startRoutine(h.waitThenLog(eng::waitRealSeconds(0.2), "real 0.2"));
+    h.startRoutine(h.waitThenLog(eng::waitSeconds(0.2), "scaled 0.2 again"));
+    h.startRoutine(h.waitThenLog(eng::waitSeconds(0.1), "scaled 0.1"));
+    h.startRoutine(h.waitThenLog(eng::endOfFrame(), "end of frame"));
+    engine.frame(kQuarter);
+    EXPECT_EQ(log.texts(), (Lines{"scaled 0.2", "next frame", "real 0.2", "scaled 0.2 again", "scaled 0.1", "end of frame"}));
+    EXPECT_EQ(engine.scheduler().routineCount(), 100u);
+    for (int i = 0; i < 400; ++i) engine.frame(kQuarter);
+    EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+    EXPECT_EQ(log.texts().size(), 106u);
+}

@@ -39,11 +39,11 @@ TEST(ControlStates, HoverFollowsTheMousePressLastsUntilTheLiftAndALockKeepsItsBu
     eng::UiSystem& ui = engine.service<eng::UiSystem>();
 
     EXPECT_EQ(ui.hovered(), nullptr);
-    ui.pointerMove({600, 360});
+    ui.hover({600, 360});
     EXPECT_EQ(ui.hovered(), &play);
-    ui.pointerMove({100, 100});
+    ui.hover({100, 100});
     EXPECT_EQ(ui.hovered(), nullptr);
-    ui.pointerMove({600, 360});
+    ui.hover({600, 360});
     ui.pointerLeave();
     EXPECT_EQ(ui.hovered(), nullptr);
 
@@ -58,7 +58,7 @@ TEST(ControlStates, HoverFollowsTheMousePressLastsUntilTheLiftAndALockKeepsItsBu
     ui.tap({900, 360});
     lock.addComponent<eng::ClickBlocker>();
     ui.tap({900, 360});
-    ui.pointerMove({900, 360});
+    ui.hover({900, 360});
     EXPECT_EQ(ui.hovered(), nullptr);
     EXPECT_FALSE(ui.reachable(level));
     // The button itself still takes a click given to it by name.

@@ -1,6 +1,10 @@
 // The vehicle camera follows the truck from behind at its third-person pitch angle and swings
-// round as the truck turns; the spawner brings the truck into play and hands it to the camera.
+// round as the truck turns, without lagging through a steady turn; it comes in short of anything
+// solid between it and the truck; the spawner brings the truck into play and hands it to the
+// camera.
 #include <gtest/gtest.h>
+
+#include "engine/render/shape_renderer.h"
 
 #include "platform/vehicle/vehicle_camera.h"
 #include "platform/vehicle/vehicle_spawner.h"
@@ -45,6 +49,62 @@ TEST_F(VehicleCameraTest, FollowsFromBehindAtItsPitchAngle) {
     EXPECT_GT(std::abs(std::remainder(cameraHeading() + 90.0f, 360.0f)), 30.0f);
     seconds(4.0f);
     expectBehind(-90.0f, 60.0f);
+}
+
+TEST_F(VehicleCameraTest, StaysStraightBehindThroughASteadyTurn) {
+    place(0.0f, 0.0f);
+    camera.target = truck.root;
+    camera.snap();
+    // Frames of 1/60 s, as in the window; on a half lock at half throttle, turning at some 30 to
+    // 40 degrees a second.
+    vehicle.request(platform::DriveSource::Screen, {0.5f, 0.5f, 0.0f, 0.0f});
+    for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60.0);
+    float worst = 0.0f;
+    const float from = heading();
+    for (int i = 0; i < 120; ++i) {
+        engine.frame(1.0 / 60.0);
+        worst = std::max(worst, std::abs(std::remainder(cameraHeading() - heading(), 360.0f)));
+    }
+    ASSERT_GT(std::abs(std::remainder(heading() - from, 360.0f)), 50.0f) << "the truck turns";
+    EXPECT_LT(worst, 2.0f);
+}
+
+TEST_F(VehicleCameraTest, ComesInShortOfWhatBlocksTheViewAndGoesBackOutWhenClear) {
+    struct Case {
+        const char* what;
+        bool collider;  // a solid collider; else a box only drawn (a cage figure)
+    };
+    for (const Case c : {Case{"a wall", true}, Case{"a drawn box", false}}) {
+        SCOPED_TRACE(c.what);
+        place(0.0f, 0.0f);
+        camera.target = truck.root;
+        camera.snap();
+        seconds(0.1f);
+        ASSERT_NEAR(camera.currentDistance(), camera.distance, 0.01f);
+        // Six metres behind the truck, across the way, higher than the camera stands.
+        eng::GameObject& block = eng::createObject("Block");
+        block.transform().setPosition({0.0f, 5.0f, -6.0f});
+        if (c.collider) {
+            block.addComponent<eng::BoxCollider>().size = {20.0f, 10.0f, 1.0f};
+        } else {
+            block.transform().setLocalScale({20.0f, 10.0f, 1.0f});
+            block.addComponent<eng::ShapeRenderer>();
+        }
+        engine.frame(1.0 / 60.0);
+        // In front of the block's near face at once.
+        EXPECT_GT(cameraObject.transform().position().z, -5.5f + 0.4f);
+        EXPECT_LT(camera.currentDistance(), 6.0f);
+        seconds(1.0f);
+        EXPECT_GT(cameraObject.transform().position().z, -5.5f);
+        eng::destroy(block);
+        engine.frame(1.0 / 60.0);
+        engine.frame(1.0 / 60.0);
+        // Back out smoothly, not in one jump.
+        EXPECT_LT(camera.currentDistance(), camera.distance - 1.0f);
+        seconds(4.0f);
+        EXPECT_NEAR(camera.currentDistance(), camera.distance, 0.05f);
+        expectBehind(0.0f, camera.pitchAngle);
+    }
 }
 
 TEST_F(VehicleCameraTest, SpawnerSwitchesTheTruckOnAtRestAndHandsItToTheCamera) {

@@ -93,8 +93,8 @@ TEST_F(Vehicle, BrakesToAStandstillAndHoldsWhereCoastingRollsOn) {
         float brake;
         float stopsWithin;  // m after the brake goes on; 0: does not stop within 3 s
     };
-    // Full brake: 12 kN on 1.5 t is 8 m/s^2, so 20 m/s stop in 25 m.
-    const Case cases[] = {{1.0f, 27.0f}, {0.0f, 0.0f}};
+    // Full brake: 15 kN on 1.5 t is 10 m/s^2, so 19.5 m/s stop in 19 m.
+    const Case cases[] = {{1.0f, 21.0f}, {0.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "brake " << c.brake);
         place(0.0f, 0.0f);
