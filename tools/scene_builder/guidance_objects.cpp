@@ -2,7 +2,7 @@
 // publisher's overlay): nothing on it catches the pointer, so the game's buttons under it work.
 //   top left:   the minimap, the speed below it;
 //   top middle: the arrow to the target, below the countdown, the distance below the arrow;
-//   middle:     the goal of the leg that has just begun, for four seconds.
+//   middle:     the goal of the leg that has just begun, for four seconds, below the distance.
 // The arrow, its distance and the goal step back while a panel lies over the view.
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
@@ -66,7 +66,7 @@ void addGuidance(GameObject& truck, const std::string& freeGoal) {
     GameObject& goal = makeElement("guidance/goal", "GuidanceGoal", canvas, kFill);
     auto& banner = goal.addComponent<hud::LegGoalBanner>();
     GameObject& panel = makeElement("guidance/goal/panel", "GuidanceGoalPanel", goal,
-                                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 140.0f}, {820.0f, 84.0f}});
+                                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 84.0f}, {820.0f, 84.0f}});
     auto& shade = panel.addComponent<eng::Image>();
     shade.setColor({0.0f, 0.0f, 0.0f, 0.55f});
     shade.setRaycastTarget(false);

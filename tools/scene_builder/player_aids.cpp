@@ -27,8 +27,8 @@ eng::GameObject& named(std::string_view name) {
 
 const char* const kControlsText =
     "Keyboard: arrows or WASD drive, space brakes, Esc pauses\n"
-    "Touch: the on-screen steering and pedals\n"
-    "Gamepad: stick steers, triggers drive and brake, Start pauses";
+    "Touch: the pads at the bottom steer, accelerate and brake\n"
+    "Gamepad: left stick steers, RT or A drives, LT brakes, Start pauses";
 
 }  // namespace aids
 
