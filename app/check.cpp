@@ -1,4 +1,5 @@
 #include "app/check.h"
+#include "app/world_check.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +39,7 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
         try {
             const eng::StagedObjects staged = eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
             for (std::string& fault : eng::lintObjects(staged, file)) faults.push_back(std::move(fault));
+            for (std::string& fault : worldFaults(staged, file)) faults.push_back(std::move(fault));
         } catch (const eng::AssetError& e) {
             faults.push_back(e.what());
         }

@@ -1,5 +1,7 @@
 #include "engine/audio/wav.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <array>
@@ -89,10 +91,13 @@ WavFormat readWavHeader(std::istream& in) {
     }
 }
 
-std::string encodeWav(int sampleRate, double seconds, double hertz, double amplitude) {
-    const auto frames = static_cast<std::uint32_t>(std::llround(seconds * sampleRate));
+namespace {
+
+// The header of a mono 16-bit PCM file of `frames` frames.
+std::string wavHeader(int sampleRate, std::uint32_t frames) {
     const std::uint32_t dataBytes = frames * 2;
     std::string out = "RIFF";
+    out.reserve(44 + dataBytes);
     put32(out, 36 + dataBytes);
     out += "WAVEfmt ";
     put32(out, 16);
@@ -104,9 +109,26 @@ std::string encodeWav(int sampleRate, double seconds, double hertz, double ampli
     put16(out, 16);
     out += "data";
     put32(out, dataBytes);
+    return out;
+}
+
+}  // namespace
+
+std::string encodeWav(int sampleRate, double seconds, double hertz, double amplitude) {
+    const auto frames = static_cast<std::uint32_t>(std::llround(seconds * sampleRate));
+    std::string out = wavHeader(sampleRate, frames);
     for (std::uint32_t i = 0; i < frames; ++i) {
         const double v = amplitude * std::sin(2.0 * std::numbers::pi * hertz * i / sampleRate);
         put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * 32767.0))));
+    }
+    return out;
+}
+
+std::string encodeWav(int sampleRate, std::span<const float> samples) {
+    std::string out = wavHeader(sampleRate, static_cast<std::uint32_t>(samples.size()));
+    for (float s : samples) {
+        const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -32,5 +33,7 @@ WavFormat readWavHeader(std::istream& in);
 // A mono 16-bit PCM WAV file of `seconds` (rounded to whole frames) holding a sine tone of
 // `hertz` at `amplitude` (0 to 1); hertz 0 gives silence.
 std::string encodeWav(int sampleRate, double seconds, double hertz = 0.0, double amplitude = 0.25);
+// A mono 16-bit PCM WAV file of the samples, each clamped to -1 to 1.
+std::string encodeWav(int sampleRate, std::span<const float> samples);
 
 }  // namespace eng

@@ -10,6 +10,8 @@ namespace eng {
 ENG_REGISTER(BoxCollider);
 ENG_REGISTER(SphereCollider);
 ENG_REGISTER(CapsuleCollider);
+ENG_REGISTER(HeightfieldCollider);
+ENG_REGISTER(CompoundCollider);
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
@@ -77,5 +79,25 @@ void CapsuleCollider::reflect(TypeBuilder<CapsuleCollider>& t) {
             if (a != Axis::X && a != Axis::Y && a != Axis::Z) throw FieldError("expected X, Y or Z");
         });
 }
+
+ColliderShape HeightfieldCollider::shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Heightfield;
+    s.center = center;
+    s.heightfield = heightfield_;
+    return s;
+}
+
+void HeightfieldCollider::reflect(TypeBuilder<HeightfieldCollider>& t) { reflectCommon(t); }
+
+ColliderShape CompoundCollider::shape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Compound;
+    s.center = center;
+    s.parts = parts_;
+    return s;
+}
+
+void CompoundCollider::reflect(TypeBuilder<CompoundCollider>& t) { reflectCommon(t); }
 
 }  // namespace eng

@@ -8,14 +8,18 @@
 // physics step or ray test.
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/physics/heightfield.h"
 #include "engine/registry/type_registry.h"
 
 namespace eng {
@@ -30,16 +34,27 @@ struct EnumNames<Axis> {
     static constexpr std::array names{std::string_view("X"), std::string_view("Y"), std::string_view("Z")};
 };
 
+struct ColliderPart;
+
 // What a collider describes, before the object's scale.
 struct ColliderShape {
-    enum class Kind { Box, Sphere, Capsule };
+    enum class Kind { Box, Sphere, Capsule, Heightfield, Compound };
     Kind kind = Kind::Box;
     glm::vec3 center{0.0f};  // metres, in the object's space
     glm::vec3 size{1.0f};    // box: edge lengths in metres
     float radius = 0.5f;     // sphere and capsule, metres
     float height = 2.0f;     // capsule: end to end, caps included, metres
     Axis axis = Axis::Y;     // capsule: the axis its height runs along
+    std::shared_ptr<const Heightfield> heightfield;  // heightfield: its grid (compared by identity)
+    std::shared_ptr<const std::vector<ColliderPart>> parts;  // compound: its parts (compared by identity)
     bool operator==(const ColliderShape&) const = default;
+};
+
+// One shape of a compound: a box, sphere or capsule placed in the collider's space (m).
+struct ColliderPart {
+    ColliderShape shape;  // its own centre is ignored: `at` places it
+    glm::vec3 at{0.0f};
+    glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class Collider : public Component {
@@ -95,6 +110,38 @@ public:
 
     ColliderShape shape() const override;
     static void reflect(TypeBuilder<CapsuleCollider>& t);
+};
+
+// Static ground of any shape: heights on a grid (heightfield.h) that code hands over, never read
+// from files; the grid's first sample stands at the collider's centre. Without a valid grid it
+// collides with nothing. For objects without a Rigidbody: Bullet moves no concave shape.
+class HeightfieldCollider final : public Collider {
+public:
+    void setHeightfield(std::shared_ptr<const Heightfield> heightfield) { heightfield_ = std::move(heightfield); }
+    const std::shared_ptr<const Heightfield>& heightfield() const { return heightfield_; }
+
+    ColliderShape shape() const override;
+    static void reflect(TypeBuilder<HeightfieldCollider>& t);
+
+private:
+    std::shared_ptr<const Heightfield> heightfield_;
+};
+
+// Static scenery of many simple shapes (a wood's trunks, a field of rocks) as one collider: parts
+// that code hands over, never read from files. Without parts it collides with nothing. The
+// object's scale moves and sizes the parts, and is meant to be uniform when parts are turned.
+class CompoundCollider final : public Collider {
+public:
+    void setParts(std::vector<ColliderPart> parts) {
+        parts_ = std::make_shared<const std::vector<ColliderPart>>(std::move(parts));
+    }
+    const std::shared_ptr<const std::vector<ColliderPart>>& parts() const { return parts_; }
+
+    ColliderShape shape() const override;
+    static void reflect(TypeBuilder<CompoundCollider>& t);
+
+private:
+    std::shared_ptr<const std::vector<ColliderPart>> parts_;
 };
 
 }  // namespace eng

@@ -66,6 +66,8 @@ void addCollider(const Collider& collider, std::vector<ShapeDraw>& out) {
             }
             return;
         }
+        case ColliderShape::Kind::Heightfield:  // drawn by whoever built it (a terrain's mesh, a wood)
+        case ColliderShape::Kind::Compound: return;
     }
 }
 

@@ -1,9 +1,8 @@
 // What the minimap draws besides the truck and the target, on the ground plane (x, z in
 // metres): the roads and the water of the loaded scenes.
 //
-// Roads: the world's road components (world::Road: `points`, world positions; `width`, m)
-// when the build has them; a level scene without any shows its route between its markers as
-// the road instead. Water: the trigger box of every Pelorin_WaterDetector, as the four ground
+// Roads: the world's road components (world::Road, their centre lines and widths); a level
+// scene without any shows its route between its markers as the road instead. Water: the trigger box of every Pelorin_WaterDetector, as the four ground
 // corners of the box turned with its object.
 #pragma once
 
@@ -36,8 +35,7 @@ struct MapFeatures {
     static MapFeatures collect(eng::World& world, const LevelLegs& legs);
 };
 
-// The roads the world's road components lay out; empty when there are none (or when the build
-// has no road components).
+// The roads the world's road components lay out; empty when there are none.
 std::vector<MapRoad> worldRoads(eng::World& world);
 
 }  // namespace hud

@@ -13,14 +13,13 @@
 #include "platform/vehicle/vehicle_camera.h"
 #include "tools/scene_builder/driving_controls.h"
 #include "tools/scene_builder/scene_parts.h"
+#include "tools/scene_builder/world_dressing.h"
 
 namespace tools {
 
 namespace {
 
 using eng::GameObject;
-
-constexpr glm::vec3 kGroundSize{600.0f, 1.0f, 600.0f};  // m
 
 Layout rowButton(int index, int count) {
     const float x = (static_cast<float>(index) - (static_cast<float>(count) - 1.0f) / 2.0f) * 280.0f;
@@ -35,13 +34,10 @@ GameObject& makePanelWithTitle(const std::string& id, const std::string& name, G
     return panel;
 }
 
-void buildDrivingScene(std::string_view name, eng::Color groundColor, const std::string& tips) {
+void buildDrivingScene(std::string_view name, DrivingWorld world, const std::string& tips) {
     eng::scenes().createScene(std::string(name));
 
-    GameObject& ground = makeObject("ground", "Ground", nullptr, {0.0f, -kGroundSize.y / 2, 0.0f});
-    ground.addComponent<eng::BoxCollider>().size = kGroundSize;
-    ground.addComponent<eng::ShapeRenderer>().size = kGroundSize;
-    ground.getComponent<eng::ShapeRenderer>()->color = groundColor;
+    GameObject& ground = makeGround();
 
     platform::TruckParts truck = platform::makeTruck("Truck");
     truck.root->setFileId("truck");
@@ -82,16 +78,17 @@ void buildDrivingScene(std::string_view name, eng::Color groundColor, const std:
     gui.pausePanel = &pause;
     gui.loadingScreen = &loading;
     addDrivingControls(*truck.root);
+    dressDrivingWorld(ground, world);
 }
 
 }  // namespace
 
 void buildDorvCity4Scene() {
-    buildDrivingScene(game::scenes::DorvCity4, {0.45f, 0.45f, 0.47f, 1.0f}, "Drive the truck through the city:\narrows or WASD, space brakes.");
+    buildDrivingScene(game::scenes::DorvCity4, DrivingWorld::City, "Drive the truck through the city:\narrows or WASD, space brakes.");
 }
 
 void buildDorvCityScene() {
-    buildDrivingScene(game::scenes::DorvCity, {0.3f, 0.55f, 0.25f, 1.0f}, "Drive the truck through the forest:\narrows or WASD, space brakes.");
+    buildDrivingScene(game::scenes::DorvCity, DrivingWorld::Forest, "Drive the truck through the forest:\narrows or WASD, space brakes.");
 }
 
 }  // namespace tools

@@ -1,5 +1,6 @@
-// The alternate front end's driving scenes: open ground, the stock truck under keyboard control
-// with a camera behind it, and the basic level menus.
+// The alternate front end's driving scenes: a loop of road through a town or a wood (see
+// world_dressing.h), the stock truck under keyboard control with a camera behind it, and the
+// basic level menus.
 #pragma once
 
 namespace tools {

@@ -30,6 +30,7 @@
 #include "tools/scene_builder/driving_controls.h"
 #include "tools/scene_builder/level_routes.h"
 #include "tools/scene_builder/scene_parts.h"
+#include "tools/scene_builder/world_dressing.h"
 
 namespace tools {
 
@@ -67,7 +68,6 @@ constexpr std::array<glm::vec3, 3> kOnBed{{{-0.5f, 0.0f, -1.4f}, {0.5f, 0.0f, 0.
 
 constexpr float kCameraPitch = 20.0f;                             // degrees: a little steeper than the camera's own
 constexpr float kGroundTop = 0.0f;                                // m
-constexpr glm::vec3 kGroundSize{2600.0f, 1.0f, 1400.0f};          // m: all ten level areas and a margin
 constexpr glm::vec3 kLoadingTrigger{8.0f, 4.0f, 8.0f};            // m
 constexpr glm::vec3 kCageTrigger{8.0f, 4.0f, 8.0f};               // m
 constexpr glm::vec3 kFinalTrigger{12.0f, 4.0f, 12.0f};            // m: the whole truck fits, turned any way
@@ -225,12 +225,9 @@ Level buildLevel(int level, const LevelRoute& route) {
     for (std::size_t k = 0; k < route.water.size(); ++k) {
         const WaterPool& pool = route.water[k];
         const std::string suffix(1, static_cast<char>('a' + k));
-        GameObject& water = makeObject(id + "/water-" + suffix, "Water" + number(level) + suffix, &area, onGround(pool.centre, 0.0f));
+        GameObject& water = makeObject(id + "/water-" + suffix, "Water" + number(level) + suffix, &area, onGround(pool.centre, 0.0f),
+                                       pool.heading);
         addGroundTrigger(water, {pool.size.x, kWaterHeight, pool.size.y}, 0.0f);
-        auto& surface = water.addComponent<eng::ShapeRenderer>();
-        surface.size = {pool.size.x, 0.2f, pool.size.y};
-        surface.center = {0.0f, 0.1f, 0.0f};
-        surface.color = {0.15f, 0.4f, 0.85f, 0.85f};
         water.addComponent<Pelorin_WaterDetector>();
         l.water.push_back(&water);
     }
@@ -244,11 +241,7 @@ void buildGameplayScene() {
     const auto& routes = levelRoutes();
     const float rest = platform::truckRestHeight();
 
-    GameObject& ground = makeObject("ground", "Ground", nullptr, {0.0f, kGroundTop - kGroundSize.y / 2, 0.0f});
-    ground.addComponent<eng::BoxCollider>().size = kGroundSize;
-    auto& grass = ground.addComponent<eng::ShapeRenderer>();
-    grass.size = kGroundSize;
-    grass.color = {0.35f, 0.6f, 0.25f, 1.0f};
+    GameObject& ground = makeGround();
 
     GameObject& managerObject = makeObject("game-manager", "GameManager");
     auto& manager = managerObject.addComponent<Pelorin_GamplayManager>();
@@ -336,6 +329,7 @@ void buildGameplayScene() {
     finish.levelCompletePanel = canvas.complete;
     finish.levelFailPanel = canvas.fail;
     finish.parkingImage = canvas.parking->getComponent<eng::Image>();
+    dressGameplayWorld(ground);
 }
 
 }  // namespace tools

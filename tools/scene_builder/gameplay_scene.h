@@ -1,6 +1,6 @@
 // The gameplay scene "Pelorin_GamePlay": one scene for all ten levels.
 //
-// What it holds: the ground; the game manager with the per-level lists; the sound manager with
+// What it holds: the ground with the world round the roads (world_dressing.h); the game manager with the per-level lists; the sound manager with
 // its two sources; the truck (the vehicle stand-in's stock truck) carrying ten loaded-animal
 // sets; the cage target (on at the start) and the final destination marker (off until the
 // animals are loaded, so that its countdown starts then); per level a start spot, a loading

@@ -1,5 +1,7 @@
 #include "tools/sound_builder/wav_file.h"
 
+#include "engine/audio/wav.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,40 +11,7 @@
 
 namespace sound {
 
-namespace {
-
-void put16(std::string& s, std::uint16_t v) {
-    s += static_cast<char>(v & 0xff);
-    s += static_cast<char>(v >> 8);
-}
-
-void put32(std::string& s, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
-}
-
-}  // namespace
-
-std::string encode(const Buffer& buffer) {
-    const auto dataBytes = static_cast<std::uint32_t>(buffer.size() * 2);
-    std::string out = "RIFF";
-    out.reserve(44 + dataBytes);
-    put32(out, 36 + dataBytes);
-    out += "WAVEfmt ";
-    put32(out, 16);
-    put16(out, 1);  // integer PCM
-    put16(out, 1);  // mono
-    put32(out, kRate);
-    put32(out, kRate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    out += "data";
-    put32(out, dataBytes);
-    for (float s : buffer.samples) {
-        const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
-    }
-    return out;
-}
+std::string encode(const Buffer& buffer) { return eng::encodeWav(kRate, buffer.samples); }
 
 bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
     {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/run_truckgame.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "game/level/level_setup.h"
 #include "support/temp_assets.h"
+#include "world/terrain/terrain.h"
 
 namespace {
 
@@ -28,13 +30,14 @@ float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::distance(p, a + t * ab);
 }
 
-// Metres from the segment to the nearest point of an axis-aligned box seen from above.
-float distanceToBox(glm::vec2 a, glm::vec2 b, glm::vec2 centre, glm::vec2 half) {
+// Metres from the segment to the nearest point of a box seen from above, turned as `turn`.
+float distanceToBox(glm::vec2 a, glm::vec2 b, glm::vec2 centre, glm::vec2 half, const glm::quat& turn) {
     // Sampled finely enough for metre-sized answers.
     float best = 1e9f;
     for (int i = 0; i <= 400; ++i) {
         const glm::vec2 p = a + (b - a) * (static_cast<float>(i) / 400.0f);
-        const glm::vec2 outside = glm::max(glm::abs(p - centre) - half, glm::vec2(0.0f));
+        const glm::vec3 local = glm::inverse(turn) * glm::vec3(p.x - centre.x, 0.0f, p.y - centre.y);
+        const glm::vec2 outside = glm::max(glm::abs(glm::vec2(local.x, local.z)) - half, glm::vec2(0.0f));
         best = std::min(best, glm::length(outside));
     }
     return best;
@@ -57,15 +60,17 @@ TEST(GameplayScene, EveryLevelsRouteIsDrivable) {
     ASSERT_EQ(managers.size(), 1u);
     const Pelorin_GamplayManager& m = *managers[0];
     const GameObject& ground = *engine.world().find("Ground", true);
-    const glm::vec3 groundSize = ground.getComponent<eng::BoxCollider>()->size;
+    ASSERT_TRUE(ground.getComponent<world::Terrain>());
+    const glm::vec2 groundSize = ground.getComponent<world::Terrain>()->size;
 
     struct Pool {
         glm::vec2 centre, half;
+        glm::quat turn;
     };
     std::vector<Pool> pools;
     for (auto* water : everyComponent<Pelorin_WaterDetector>(engine.world())) {
         const glm::vec3 size = water->gameObject().getComponent<eng::BoxCollider>()->size;
-        pools.push_back({flat(water->gameObject()), glm::vec2(size.x, size.z) / 2.0f});
+        pools.push_back({flat(water->gameObject()), glm::vec2(size.x, size.z) / 2.0f, water->transform().rotation()});
     }
     EXPECT_GE(pools.size(), 10u);
 
@@ -77,14 +82,14 @@ TEST(GameplayScene, EveryLevelsRouteIsDrivable) {
                                              flat(*m.finalPointsInCages[level]), flat(*loader.finalPositions[level])};
         for (glm::vec2 p : route) {
             EXPECT_LT(std::abs(p.x), groundSize.x / 2 - 50.0f);
-            EXPECT_LT(std::abs(p.y), groundSize.z / 2 - 50.0f);
+            EXPECT_LT(std::abs(p.y), groundSize.y / 2 - 50.0f);
         }
         for (std::size_t leg = 0; leg < 3; ++leg) {
             const float length = glm::distance(route[leg], route[leg + 1]);
             EXPECT_GE(length, 40.0f) << "leg " << leg;
             EXPECT_LE(length, 400.0f) << "leg " << leg;
             for (const Pool& pool : pools)
-                EXPECT_GE(distanceToBox(route[leg], route[leg + 1], pool.centre, pool.half), 20.0f) << "leg " << leg;
+                EXPECT_GE(distanceToBox(route[leg], route[leg + 1], pool.centre, pool.half, pool.turn), 20.0f) << "leg " << leg;
         }
         // The cage target is live from the start and the final marker from the loading: neither
         // may lie on the leg before its own.
@@ -130,6 +135,51 @@ TEST(GameplayScene, CheckPassesTheShippedSceneAndRefusesAShortPerLevelList) {
         EXPECT_EQ(result.status, 2) << result.output;
         const std::string fault = std::string("object \"") + c.objectId + "\": " + c.type + ": " + c.field + " has 9 entries";
         EXPECT_NE(result.output.find(fault), std::string::npos) << fault << " not in:\n" << result.output;
+    }
+}
+
+// The check holds the shipped scene to the driving rules: water moved onto the way straight on
+// past the final point, a road bent away from its level's leg, or a pool drawn smaller than
+// its trigger are each refused with a line that says where.
+TEST(GameplayScene, CheckRefusesAWorldThatBreaksTheDrivingRules) {
+    struct Case {
+        const char* name;
+        std::function<void(nlohmann::json& object)> change;  // applied to the object of that name
+        const char* object;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"water past the final point", [](nlohmann::json& o) { o["transform"] = {{"position", {-855, 0, -186}}}; }, "Water1b",
+         "water \"Water1b\" lies 0.0 m from the way straight on past the end of level 1's leg from the cages to the final point"},
+        {"a road off its leg",
+         [](nlohmann::json& o) {
+             for (auto& c : o["components"])
+                 if (c["type"] == "Road") c["fields"]["points"][2][0] = c["fields"]["points"][2][0].get<float>() + 30.0f;
+         },
+         "Road3", "level 3's leg from the loading point to the cages leaves the roads"},
+        {"a pool drawn smaller",
+         [](nlohmann::json& o) {
+             for (auto& c : o["components"])
+                 if (c["type"] == "Water") c["fields"]["size"] = {10, 34};
+         },
+         "Water4a", "water \"Water4a\" is drawn 10 x 34 m but its trigger is 20 x 34 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::TempAssets copy;
+        fs::copy(kAssets, copy.dir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        nlohmann::json scene = nlohmann::json::parse(support::readFile(kAssets / "scenes" / "Pelorin_GamePlay.json"));
+        int changed = 0;
+        for (auto& object : scene["objects"])
+            if (object["name"] == c.object) {
+                c.change(object);
+                ++changed;
+            }
+        ASSERT_EQ(changed, 1);
+        copy.scene("Pelorin_GamePlay", scene.dump(1));
+        const auto result = app_test::runTruckgame({"--assets", copy.dir().string(), "check"});
+        EXPECT_EQ(result.status, 2) << result.output;
+        EXPECT_NE(result.output.find(c.fault), std::string::npos) << c.fault << " not in:\n" << result.output;
     }
 }
 
