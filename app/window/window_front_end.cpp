@@ -18,6 +18,7 @@
 #include "app/window/ui_renderer.h"
 #include "app/window/vehicle_sounds.h"
 #include "app/window/window_error.h"
+#include "app/window/window_settings.h"
 #include "engine/audio/audio_system.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
@@ -64,6 +65,7 @@ private:
 
 int play(GlWindow& window, eng::Engine& engine, FrameDrawer& drawer, MixerBackend* mixer, long long frames) {
     EventRouter router(engine);
+    WindowSettings settings(SDL_GL_GetCurrentWindow());
     const bool vsync = window.enableVsync();
     eng::WallClock clock;
     for (long long frame = 0; frames == 0 || frame < frames; ++frame) {
@@ -71,6 +73,7 @@ int play(GlWindow& window, eng::Engine& engine, FrameDrawer& drawer, MixerBacken
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (!router.handle(event)) return 0;
         engine.frame(clock.tick());
+        settings.apply(engine);
         if (mixer) mixer->pump();
         const glm::ivec2 size = window.drawableSize();
         eng::Screen& screen = engine.service<eng::Screen>();

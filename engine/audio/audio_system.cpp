@@ -28,7 +28,7 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
         if (AudioSource* s = ref.get()) backend_->stop(s->voice_);
     backend_ = backend ? std::move(backend) : std::make_unique<SilentBackend>();
     for (const Ref<AudioSource>& ref : sounding_)
-        if (AudioSource* s = ref.get()) backend_->start(s->voice_, *s->playing_, s->volume_, s->loop_, s->isHeld());
+        if (AudioSource* s = ref.get()) backend_->start(s->voice_, *s->playing_, s->volume_ * s->outputGain_, s->loop_, s->isHeld());
 }
 
 void AudioSystem::frameBegin() {
