@@ -239,8 +239,8 @@ public:
             s_.messages.push_back({frame_, {w[1], w[2], w[3]}});
         } else if (k == "ad") {
             if (w.size() != 2 && w.size() != 3) throw RecordError("\"ad\" takes an event number and the fill");
-            platform::AdDelivery d{static_cast<std::uint64_t>(parseInteger(w[1])), false};
-            if (w.size() == 3) {
+            platform::AdDelivery d{static_cast<std::uint64_t>(parseInteger(w[1])), w.size() == 3, false};
+            if (d.load) {
                 if (w[2] != "fill" && w[2] != "nofill") throw RecordError("an ad's fill is fill or nofill");
                 d.fill = w[2] == "fill";
             }

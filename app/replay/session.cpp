@@ -256,7 +256,9 @@ bool Session::replaceDeliveries(std::vector<platform::AdDelivery>& due) {
     return true;
 }
 
-void Session::missing(std::uint64_t event) { diverge(fmt::format("the ad network has no event {} waiting", event)); }
+void Session::missing(std::uint64_t event) {
+    diverge(fmt::format("the ad network has no event {} of that kind waiting", event));
+}
 
 void Session::deliveringEvent(std::uint64_t event, bool load, bool fill) {
     std::vector<std::string> words{"ad", std::to_string(event)};

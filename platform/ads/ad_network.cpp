@@ -60,7 +60,8 @@ void AdNetwork::deliverDue() {
         std::vector<AdDelivery> replayed;
         if (tap_->replaceDeliveries(replayed)) {
             for (const AdDelivery& d : replayed) {
-                auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.seq == d.event; });
+                auto it = std::find_if(pending_.begin(), pending_.end(),
+                                       [&](const Pending& p) { return p.seq == d.event && p.load == d.load; });
                 if (it == pending_.end()) {
                     tap_->missing(d.event);
                     continue;

@@ -12,7 +12,8 @@ namespace platform {
 
 struct AdDelivery {
     std::uint64_t event = 0;  // the event's number
-    bool fill = false;        // for a load: whether it filled
+    bool load = false;        // it completes a load ...
+    bool fill = false;        // ... and that load filled
 };
 
 class AdsTap {
@@ -20,7 +21,8 @@ public:
     virtual ~AdsTap() = default;
     // Playing back: true, with this frame's events in `due`, when they come from the tap.
     virtual bool replaceDeliveries(std::vector<AdDelivery>& due) = 0;
-    // Playing back: a due event the network does not have waiting (the game went another way).
+    // Playing back: a due event the network does not have waiting, or not of that kind (the game
+    // went another way).
     virtual void missing(std::uint64_t event) = 0;
     // An event just before it is delivered; `load` when it completes a load with `fill`.
     virtual void deliveringEvent(std::uint64_t event, bool load, bool fill) = 0;
