@@ -267,10 +267,8 @@ Summary summarize(const SessionLog& log) {
     }
     // The time with any panel up, overlapping panels counted once.
     std::vector<std::pair<double, double>> spans;
-    for (const OverlayShow& o : log.overlays) {
-        spans.emplace_back(o.start, o.end);
-        s.frozen += o.frozen;
-    }
+    for (const OverlayShow& o : log.overlays) spans.emplace_back(o.start, o.end);
+    s.frozen = log.frozenUnderOverlays;
     std::sort(spans.begin(), spans.end());
     double covered = 0.0, reach = 0.0;
     for (const auto& [a, b] : spans) {

@@ -25,7 +25,7 @@ struct Summary {
     int adShows = 0;       // full-screen ads shown, banners shown (loaded)
     int hostAdCalls = 0;   // the host's own ad calls (ShowAD..., ShowOPPO, ShowVIVO, ShowVideo)
     double underOverlays = 0.0;  // share of the session with an overlay panel up, 0 to 1
-    double frozen = 0.0;         // s the overlay's panels held the game frozen
+    double frozen = 0.0;         // s the overlay's panels held the game frozen (overlapping ones once)
     int rewardedUnlocks = 0;
     int hostCalls = 0;
     int failedHostCalls = 0;

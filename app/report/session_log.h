@@ -42,6 +42,7 @@ struct SessionLog {
     std::string title;  // "autoplay, 3 levels", "scenario tests/x.scn", ...
     double length = 0.0;  // real seconds
     long long frames = 0;
+    double frozenUnderOverlays = 0.0;  // real seconds frozen with any overlay panel up
     std::vector<TimedLine> lines;  // the whole transcript
     std::vector<SceneSpan> scenes;
     std::vector<LevelPlay> levels;

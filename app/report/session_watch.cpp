@@ -58,6 +58,7 @@ void SessionWatch::frameBegin() {
     if (engine_.time().timeScale() > 0.0f) return;
     const double length = engine_.time().realDeltaTime();
     for (std::size_t i : open_) log_.overlays[i].frozen += length;
+    if (!open_.empty()) log_.frozenUnderOverlays += length;
 }
 
 void SessionWatch::frameEnd() {
