@@ -44,7 +44,8 @@ void ReplayProgress::bar() {
 void ReplayProgress::done() {
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     if (terminal_ && drawnOnce_) out_ << "\r\x1b[K";
-    out_ << fmt::format("replay: {} frames, {:.1f} s of play in {:.2f} s ({:.0f} x real time)\n", done_, seconds_, spent,
+    const std::string took = spent < 1.0 ? fmt::format("{:.0f} ms", spent * 1000.0) : fmt::format("{:.2f} s", spent);
+    out_ << fmt::format("replay: {} frames, {:.1f} s of play in {} ({:.0f} x real time)\n", done_, seconds_, took,
                         spent > 0.0 ? seconds_ / spent : 0.0);
 }
 

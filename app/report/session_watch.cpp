@@ -54,6 +54,9 @@ void SessionWatch::hostCallEnded(const platform::HostOutcome& outcome) {
 }
 
 void SessionWatch::frameBegin() {
+    // Panels pressed away between the frames went as the last frame ended. (New ones count from
+    // the end of a frame, when they are drawn: a scene's panels before its start hooks are not.)
+    watchOverlays(lastEnd_, false);
     // The time scale in force for this frame: a frame at 0 stands frozen for its whole length.
     if (engine_.time().timeScale() > 0.0f) return;
     const double length = engine_.time().realDeltaTime();
@@ -63,11 +66,12 @@ void SessionWatch::frameBegin() {
 
 void SessionWatch::frameEnd() {
     const double t = now();
+    lastEnd_ = t;
     log_.length = t;
     log_.frames = static_cast<long long>(engine_.time().frameCount());
     if (!log_.scenes.empty()) log_.scenes.back().end = t;
     watchLevel(t);
-    watchOverlays(t);
+    watchOverlays(t, true);
 }
 
 void SessionWatch::watchLevel(double t) {
@@ -123,7 +127,7 @@ std::vector<SessionWatch::Shown> SessionWatch::overlaysUp() const {
     return up;
 }
 
-void SessionWatch::watchOverlays(double t) {
+void SessionWatch::watchOverlays(double t, bool openNew) {
     const std::vector<Shown> up = overlaysUp();
     // Shows that went down.
     std::erase_if(open_, [&](std::size_t i) {
@@ -133,6 +137,7 @@ void SessionWatch::watchOverlays(double t) {
         return !still;
     });
     for (const Shown& u : up) {
+        if (!openNew) break;
         const bool open = std::any_of(open_.begin(), open_.end(), [&](std::size_t i) {
             return log_.overlays[i].kind == u.kind && log_.overlays[i].text == u.text;
         });

@@ -37,7 +37,7 @@ private:
     void frameEnd() override;
     void line(std::string_view channel, std::string_view text);
     void watchLevel(double now);
-    void watchOverlays(double now);
+    void watchOverlays(double now, bool openNew);
     std::vector<Shown> overlaysUp() const;
     void close(double now);
     double now() const;
@@ -51,6 +51,7 @@ private:
     std::unique_ptr<LevelTargets> targets_;
     bool levelFound_ = false;
     std::vector<std::size_t> open_;        // overlay shows still up
+    double lastEnd_ = 0.0;                 // real time as the last frame ended
 };
 
 }  // namespace app::report
