@@ -8,12 +8,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "app/replay/record_format.h"
 #include "app/run_truckgame.h"
 #include "support/temp_assets.h"
+#include "support/text_edit.h"
 
 namespace {
 
@@ -115,29 +115,25 @@ TEST_F(Replays, RecordWithOneInputChangedPlaysBackDifferently) {
         std::string expectLine;  // in the changed replay's transcript, not in the recorded one
     } cases[] = {
         {"a host answer", "level.rec", "level.txt",
-         [](std::string t) { return std::regex_replace(t, std::regex("setEmail 1234567890"), "setEmail 42"); },
+         [](std::string t) { return support::replaceAll(t, "setEmail 1234567890", "setEmail 42"); },
          "host: message Tavi_EmailManager.setEmail(\"42\")"},
         {"the store's contents at the start", "level.rec", "level.txt",
-         [](std::string t) { return std::regex_replace(t, std::regex("\nbegin\n"), "\nstore TotalLevelUnlocked 5\nbegin\n"); },
+         [](std::string t) { return support::replaceFirst(t, "\nbegin\n", "\nstore TotalLevelUnlocked 5\nbegin\n"); },
          "log: total unlocked level = 5"},
         {"one frame's time step, while the truck drives", "level.rec", "level.txt",
          [](std::string t) {
              // The longest run of frames is the drive; one of its frames lasts two seconds.
-             const std::regex runs("\nf 0\\.1 \\*(\\d+)\n");
-             std::size_t at = 0, length = 0;
-             int longest = 0;
-             for (auto it = std::sregex_iterator(t.begin(), t.end(), runs); it != std::sregex_iterator(); ++it)
-                 if (const int n = std::stoi((*it)[1]); n > longest) {
-                     longest = n;
-                     at = static_cast<std::size_t>(it->position());
-                     length = static_cast<std::size_t>(it->length());
-                 }
-             return t.substr(0, at) + "\nf 0.1 *" + std::to_string(longest / 2) + "\nf 2\nf 0.1 *" +
-                    std::to_string(longest - longest / 2 - 1) + "\n" + t.substr(at + length);
+             std::string out, longest;
+             for (const std::string& line : support::lines(t))
+                 if (line.rfind("f 0.1 *", 0) == 0 && (longest.empty() || std::stoi(line.substr(7)) > std::stoi(longest.substr(7))))
+                     longest = line;
+             const int n = std::stoi(longest.substr(7));
+             return support::replaceFirst(t, "\n" + longest + "\n",
+                                          "\nf 0.1 *" + std::to_string(n / 2) + "\nf 2\nf 0.1 *" + std::to_string(n - n / 2 - 1) + "\n");
          },
          ""},
         {"an ad load's fill", "walk.rec", "walk.txt",
-         [](std::string t) { return std::regex_replace(t, std::regex("\nad 3 fill\n"), "\nad 3 nofill\n"); },
+         [](std::string t) { return support::replaceFirst(t, "\nad 3 fill\n", "\nad 3 nofill\n"); },
          "ads: interstitial.failed #1 no fill"},
     };
     for (const auto& c : cases) {
@@ -157,7 +153,7 @@ TEST_F(Replays, GameThatGoesAnotherWayThanItsRecordIsToldOfAndExits3) {
     ASSERT_EQ(run({"scenario", kMenuWalk, "--record", path("walk.rec")}, "walk.txt"), 0);
     // The main menu's first interstitial does not fill: the game asks for another one, and the
     // network's later events are not the ones the record has.
-    edit("walk.rec", "changed.rec", [](std::string t) { return std::regex_replace(t, std::regex("\nad 3 fill\n"), "\nad 3 nofill\n"); });
+    edit("walk.rec", "changed.rec", [](std::string t) { return support::replaceFirst(t, "\nad 3 fill\n", "\nad 3 nofill\n"); });
     EXPECT_EQ(run({"--replay", path("changed.rec"), "--headless"}, "changed.txt"), 3);
     EXPECT_NE(err_.find("truckgame: the replay went another way than " + path("changed.rec") + " at frame "), std::string::npos)
         << err_;

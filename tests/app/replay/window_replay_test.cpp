@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "app/play_engine.h"
@@ -19,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/ui/ui_system.h"
+#include "support/text_edit.h"
 
 namespace {
 
@@ -182,16 +182,26 @@ TEST_F(WindowReplay, PlayersEventsAndTimeStepsPlayBackTheSame) {
 
 TEST_F(WindowReplay, ClickMovedOffItsButtonPlaysBackAnotherWay) {
     const Outcome recorded = record();
-    std::string text = readRecordText(dir_ / "window.rec");
     // The first click (the start button's) lands in the corner instead.
-    text = std::regex_replace(text, std::regex("ev button (down|up) 0 1 \\d+ \\d+ 1"), "ev button $1 0 1 3 3 1",
-                              std::regex_constants::format_default);
+    std::string text;
+    int moved = 0;
+    for (const std::string& line : support::lines(readRecordText(dir_ / "window.rec"))) {
+        std::vector<std::string> words = splitLine(line);
+        if (moved < 2 && words.size() == 8 && words[0] == "ev" && words[1] == "button") {
+            words[5] = words[6] = "3";
+            ++moved;
+        }
+        text += joinWords(words) + "\n";
+    }
+    ASSERT_EQ(moved, 2);
     writeRecordText(dir_ / "moved.rec", text, false);
     bool followed = true;
     const Outcome replayed = replay(dir_ / "moved.rec", followed);
     EXPECT_FALSE(followed) << "the replay says it went another way";
     EXPECT_NE(replayed.transcript, recorded.transcript);
-    EXPECT_EQ(replayed.transcript.find("scene: Pelorin_MainMenu"), std::string::npos);
+    // The game starts only with the next click, which the start button happens to be under, too
+    // late for the player's last click to reach the level selection.
+    EXPECT_EQ(replayed.transcript.find("scene: Pelorin_LevelSelection"), std::string::npos) << replayed.transcript;
 }
 
 }  // namespace

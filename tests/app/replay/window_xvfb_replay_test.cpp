@@ -1,6 +1,7 @@
 // The window's own loop, under Xvfb: a session played in the window with --record (wall-clock
 // time steps, whatever events the window gets) plays back with the same transcript in the
-// window (--replay) and headless (--replay --headless).
+// window (--replay) and headless (--replay --headless); its report is written as the window
+// closes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -48,8 +49,14 @@ protected:
 };
 
 TEST_F(WindowReplayUnderXvfb, WindowSessionPlaysBackInTheWindowAndHeadless) {
-    ASSERT_EQ(run("--store " + quote(path("p.db")) + " --frames 90 --record " + quote(path("w.rec")), "played.txt", true), 0)
+    ASSERT_EQ(run("--store " + quote(path("p.db")) + " --frames 90 --record " + quote(path("w.rec")) + " --report " +
+                      quote(path("w.html")),
+                  "played.txt", true),
+              0)
         << support::readFile(path("played.txt.err"));
+    const std::string report = support::readFile(path("w.html"));
+    EXPECT_NE(report.find("<h2>window play</h2>"), std::string::npos) << report.substr(0, 400);
+    EXPECT_NE(report.find("90 frames"), std::string::npos);
     const std::string played = support::readFile(path("played.txt"));
     ASSERT_FALSE(played.empty());
     ASSERT_EQ(run("--replay " + quote(path("w.rec")), "window.txt", true), 0) << support::readFile(path("window.txt.err"));

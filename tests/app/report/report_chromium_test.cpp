@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "app/run_truckgame.h"
 #include "support/png_read.h"
 #include "support/temp_assets.h"
+#include "support/text_edit.h"
 
 namespace {
 
@@ -38,14 +38,6 @@ std::optional<fs::path> findChromium() {
             if (::access(candidate.c_str(), X_OK) == 0) return candidate;
         }
     return std::nullopt;
-}
-
-std::vector<std::string> matches(const std::string& text, const std::string& pattern, int group) {
-    std::vector<std::string> found;
-    const std::regex re(pattern);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        found.push_back((*it)[group]);
-    return found;
 }
 
 class ReportInChromium : public ::testing::Test {
@@ -98,17 +90,19 @@ TEST_F(ReportInChromium, DrawsEveryHostLineAndTheLevelsInOrder) {
     ASSERT_EQ(chromium(*browser, "--dump-dom", path("dom.html"), 1), 0) << support::readFile(path("chromium.err"));
     const std::string dom = support::readFile(path("dom.html"));
     ASSERT_NE(dom.find("<svg"), std::string::npos) << dom.substr(0, 500);
-    EXPECT_EQ(static_cast<long>(matches(dom, "<line class=\"mark host", 0).size()), hostLines);
-    EXPECT_EQ(static_cast<long>(matches(dom, "<line class=\"mark host[^\"]*failed", 0).size()), 0) << "the simulator has every method";
-    EXPECT_EQ(matches(dom, "<rect class=\"bar level (\\w+)\"", 1), (std::vector<std::string>{"completed", "completed", "completed"}));
-    EXPECT_EQ(matches(dom, "<rect class=\"bar level \\w+\" data-level=\"(\\d+)\"", 1), (std::vector<std::string>{"1", "2", "3"}));
-    const auto xs = matches(dom, "<rect class=\"bar level \\w+\" data-level=\"\\d+\" x=\"([\\d.]+)\"", 1);
-    const auto widths = matches(dom, "<rect class=\"bar level \\w+\" data-level=\"\\d+\" x=\"[\\d.]+\" y=\"[\\d.]+\" width=\"([\\d.]+)\"", 1);
+    EXPECT_EQ(static_cast<long>(support::countOf(dom, "<line class=\"mark host")), hostLines);
+    EXPECT_EQ(support::countOf(dom, "failed\" x1="), 0u) << "the simulator has every method";
+    const std::string level = "<rect class=\"bar level";
+    EXPECT_EQ(support::attributeValues(dom, level, "class"),
+              (std::vector<std::string>{"bar level completed", "bar level completed", "bar level completed"}));
+    EXPECT_EQ(support::attributeValues(dom, level, "data-level"), (std::vector<std::string>{"1", "2", "3"}));
+    const auto xs = support::attributeValues(dom, level, "x");
+    const auto widths = support::attributeValues(dom, level, "width");
     ASSERT_EQ(xs.size(), 3u);
     ASSERT_EQ(widths.size(), 3u);
     for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GT(std::stod(xs[i]), std::stod(xs[i - 1]) + std::stod(widths[i - 1]) - 1.0);
-    EXPECT_FALSE(matches(dom, "<rect class=\"bar overlay\" data-kind=\"countdown tip\"", 0).empty());
-    EXPECT_FALSE(matches(dom, "<rect class=\"frozen\"", 0).empty());
+    EXPECT_NE(dom.find("<rect class=\"bar overlay\" data-kind=\"countdown tip\""), std::string::npos);
+    EXPECT_NE(dom.find("<rect class=\"frozen\""), std::string::npos);
 
     // What it draws: along the levels' lane, three runs of the completed colour, as wide as the
     // bars the page has (less the half-pixel white edge on each side and the smoothed pixels at

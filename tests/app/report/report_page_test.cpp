@@ -3,9 +3,8 @@
 // once, failed host calls, rewarded unlocks; and a page that shows every text as text.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "app/report/report_page.h"
+#include "support/text_edit.h"
 
 namespace {
 
@@ -69,20 +68,17 @@ TEST(ReportPage, DrawsEveryEventAndShowsTextsAsText) {
     std::vector<std::unique_ptr<SessionLog>> logs;
     logs.push_back(std::make_unique<SessionLog>(sampleLog()));
     const std::string page = reportPage(logs);
-    auto count = [&](const std::string& pattern) {
-        const std::regex re(pattern);
-        return std::distance(std::sregex_iterator(page.begin(), page.end(), re), std::sregex_iterator());
-    };
-    EXPECT_EQ(count("class=\"mark host"), 5);
-    EXPECT_EQ(count("class=\"mark host message\""), 1);
-    EXPECT_EQ(count("class=\"mark host failed\""), 2);
-    EXPECT_EQ(count("class=\"mark ad banner"), 3);
-    EXPECT_EQ(count("class=\"mark ad interstitial"), 4);
-    EXPECT_EQ(count("class=\"mark ad rewarded"), 2);
-    EXPECT_EQ(count("class=\"bar level completed\" data-level=\"1\""), 1);
-    EXPECT_EQ(count("class=\"bar level failed\" data-level=\"2\""), 1);
-    EXPECT_EQ(count("class=\"bar overlay\""), 3);
-    EXPECT_EQ(count("class=\"frozen\""), 2);
+    auto count = [&](std::string_view part) { return support::countOf(page, part); };
+    EXPECT_EQ(count("class=\"mark host"), 5u);
+    EXPECT_EQ(count("class=\"mark host message\""), 1u);
+    EXPECT_EQ(count("class=\"mark host failed\""), 2u);
+    EXPECT_EQ(count("class=\"mark ad banner"), 3u);
+    EXPECT_EQ(count("class=\"mark ad interstitial"), 4u);
+    EXPECT_EQ(count("class=\"mark ad rewarded"), 2u);
+    EXPECT_EQ(count("class=\"bar level completed\" data-level=\"1\""), 1u);
+    EXPECT_EQ(count("class=\"bar level failed\" data-level=\"2\""), 1u);
+    EXPECT_EQ(count("class=\"bar overlay\""), 3u);
+    EXPECT_EQ(count("class=\"frozen\""), 2u);
     // No script anywhere, none fetched; the host call's text and the tip's are shown as text.
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("src="), std::string::npos);

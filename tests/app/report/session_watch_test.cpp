@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
-#include <regex>
 #include <sstream>
 
 #include "app/autoplay/road.h"
 #include "app/play_engine.h"
 #include "app/replay/sessions.h"
 #include "engine/core/engine.h"
+#include "support/text_edit.h"
 
 namespace {
 
@@ -39,10 +39,14 @@ TEST(SessionWatch, SeesTheLevelsTheOverlaysAndEveryLine) {
 
     // The levels, as the autoplay's summary lines say.
     const std::string transcript = out.str();
-    const std::regex summary("autoplay: level (\\d+) completed, ([\\d.]+) s of countdown left");
+    // "autoplay: level 1 completed, 287.90 s of countdown left (...)"
     std::vector<std::pair<int, std::string>> said;
-    for (auto it = std::sregex_iterator(transcript.begin(), transcript.end(), summary); it != std::sregex_iterator(); ++it)
-        said.emplace_back(std::stoi((*it)[1]), (*it)[2]);
+    for (const std::string& line : support::lines(transcript)) {
+        const std::string start = "autoplay: level ", middle = " completed, ", end = " s of countdown left";
+        if (line.rfind(start, 0) != 0 || line.find(middle) == std::string::npos) continue;
+        const std::size_t m = line.find(middle), e = line.find(end);
+        said.emplace_back(std::stoi(line.substr(start.size(), m - start.size())), line.substr(m + middle.size(), e - m - middle.size()));
+    }
     ASSERT_EQ(said.size(), 3u);
     ASSERT_EQ(log.levels.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
