@@ -197,21 +197,36 @@ class SessionParser {
 public:
     explicit SessionParser(SessionRecord& s) : s_(s) {}
 
-    // False once the session has ended.
     bool header(const std::vector<std::string>& w) {
         const std::string& k = w[0];
         auto need = [&](std::size_t n) {
             if (w.size() != n) throw RecordError(fmt::format("\"{}\" takes {} words", k, n - 1));
         };
         SessionHeader& h = s_.header;
-        if (k == "seed") need(2), h.seed = static_cast<std::uint64_t>(std::stoull(w[1]));
-        else if (k == "screen") need(3), h.screenWidth = static_cast<int>(parseInteger(w[1])), h.screenHeight = static_cast<int>(parseInteger(w[2]));
-        else if (k == "host") need(2), h.host = w[1];
-        else if (k == "ads") h.ads = parseAdSettings(w, 1);
-        else if (k == "device") need(2), h.device = w[1];
-        else if (k == "store") need(3), h.store.emplace_back(w[1], static_cast<std::int32_t>(parseInteger(w[2])));
-        else if (k == "begin") need(1), inBody_ = true;
-        else throw RecordError(fmt::format("\"{}\" does not belong in a session's header", k));
+        if (k == "seed") {
+            need(2);
+            h.seed = parseNumber<std::uint64_t>(w[1], "a seed");
+        } else if (k == "screen") {
+            need(3);
+            h.screenWidth = static_cast<int>(parseInteger(w[1]));
+            h.screenHeight = static_cast<int>(parseInteger(w[2]));
+        } else if (k == "host") {
+            need(2);
+            h.host = w[1];
+        } else if (k == "ads") {
+            h.ads = parseAdSettings(w, 1);
+        } else if (k == "device") {
+            need(2);
+            h.device = w[1];
+        } else if (k == "store") {
+            need(3);
+            h.store.emplace_back(w[1], static_cast<std::int32_t>(parseInteger(w[2])));
+        } else if (k == "begin") {
+            need(1);
+            inBody_ = true;
+        } else {
+            throw RecordError(fmt::format("\"{}\" does not belong in a session's header", k));
+        }
         return true;
     }
 
@@ -282,6 +297,7 @@ public:
         return true;
     }
 
+    // False once the session has ended.
     bool line(const std::vector<std::string>& w) { return inBody_ ? item(w) : header(w); }
 
 private:
