@@ -3,11 +3,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace eng {
 class Engine;
+}
+namespace app::replay {
+class Sessions;
 }
 
 namespace app {
@@ -22,6 +26,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     long long frames = 600;                      // headless play length in 1/60 s frames
     std::optional<HostMode> host;                // unset: the default for the mode
+    std::shared_ptr<replay::Sessions> sessions;  // recording, playing back, the report; null: none
 };
 
 // The assets folder when none is given: $TRUCKGAME_ASSETS, else the project's own assets/.

@@ -25,6 +25,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "app/play_engine.h"
+#include "app/replay/presenter.h"
+#include "app/replay/session.h"
 #include "engine/core/wall_clock.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_system.h"
@@ -70,9 +72,11 @@ int play(GlWindow& window, eng::Engine& engine, FrameDrawer& drawer, MixerBacken
     eng::WallClock clock;
     for (long long frame = 0; frames == 0 || frame < frames; ++frame) {
         const Uint64 begun = SDL_GetPerformanceCounter();
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            replay::noteWindowEvent(engine, event);
             if (!router.handle(event)) return 0;
-        engine.frame(clock.tick());
+        }
+        replay::stepFrame(engine, clock.tick(), true);
         settings.apply(engine);
         if (mixer) mixer->pump();
         const glm::ivec2 size = window.drawableSize();
@@ -96,7 +100,7 @@ int screenshot(eng::Engine& engine, FrameDrawer& drawer, glm::ivec2 size, long l
     OffscreenTarget target(size);
     target.bind();
     for (long long frame = 0; frame < std::max(1LL, frames); ++frame) {
-        engine.frame(kFixedFrame);
+        replay::stepFrame(engine, kFixedFrame);
         drawer.draw(engine, size);
     }
     writeImage(file, target.read());
@@ -161,6 +165,64 @@ int runWindow(const WindowOptions& options) {
         std::cerr << "truckgame: " << e.what() << '\n';
         return 2;
     }
+}
+
+namespace {
+
+// A replay shown in a window: each frame drawn as it runs, at the pace it was played; the
+// player's input goes nowhere but closing the window (or Escape) ends the replay.
+class ReplayWindow final : public replay::FramePresenter {
+public:
+    ReplayWindow(const WindowOptions& options, const std::filesystem::path& font)
+        : window_("truckgame replay", {options.width, options.height}, false), drawer_(font, options.game.assets) {
+        try {
+            sound_.emplace();
+        } catch (const WindowError& e) {
+            std::cerr << "truckgame: " << e.what() << "; replaying without sound\n";
+        }
+        vsync_ = window_.enableVsync();
+    }
+
+    void attach(eng::Engine& engine) override {
+        mixer_ = nullptr;
+        if (!sound_) return;
+        auto backend = std::make_unique<MixerBackend>();
+        mixer_ = backend.get();
+        engine.service<eng::AudioSystem>().setBackend(std::move(backend));
+    }
+
+    bool show(eng::Engine& engine, double seconds) override {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        }
+        if (mixer_) mixer_->pump();
+        const eng::Screen& screen = engine.service<eng::Screen>();
+        drawer_.draw(engine, {screen.width, screen.height});
+        window_.swap();
+        // The frame stays up as long as it lasted when it was played.
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 due = last_ + static_cast<Uint64>(seconds * static_cast<double>(frequency));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (last_ != 0 && now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+        last_ = std::max(now, last_ != 0 ? due : now);
+        return true;
+    }
+
+private:
+    SdlSession sdl_;
+    GlWindow window_;
+    FrameDrawer drawer_;
+    std::optional<MixerDevice> sound_;
+    MixerBackend* mixer_ = nullptr;
+    bool vsync_ = false;
+    Uint64 last_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<replay::FramePresenter> openReplayWindow(const WindowOptions& options) {
+    return std::make_unique<ReplayWindow>(options, findDefaultFont(options.font));
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "app/options.h"
 
@@ -26,5 +27,12 @@ struct WindowOptions {
 };
 
 int runWindow(const WindowOptions& options);
+
+namespace replay {
+class FramePresenter;
+}
+// A window that shows a replay's frames as they run (options: its size, font and assets).
+// Throws WindowError when there is no display or no OpenGL 3.3.
+std::unique_ptr<replay::FramePresenter> openReplayWindow(const WindowOptions& options);
 
 }  // namespace app
