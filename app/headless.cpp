@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/play_engine.h"
+#include "app/replay/session.h"
 #include "engine/core/engine.h"
 
 namespace app {
@@ -12,7 +13,7 @@ int runHeadless(const Options& options, std::ostream& out) {
     if (!made) return 2;
     eng::Engine& engine = *made;
     if (!engine.scenes().loadNow(0)) return 2;
-    for (long long i = 0; i < options.frames; ++i) engine.frame(1.0 / 60.0);
+    for (long long i = 0; i < options.frames; ++i) replay::stepFrame(engine, 1.0 / 60.0);
     out << fmt::format("headless: {} frames ({:.2f} s), scene \"{}\"\n", options.frames, engine.time().realTime(),
                        engine.scenes().activeScene().name);
     return 0;

@@ -9,6 +9,7 @@
 #include "app/check.h"
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/replay/replay_run.h"
 #include "app/scenario/command_set.h"
 #include "app/scenario/runner.h"
 #include "app/window/window_front_end.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
         "it clicks through the start screen and the menus, the autopilot drives the truck through every level, and\n"
         "the transcript (log, errors, scene loads, store writes, sounds) and a summary line per level go to\n"
         "standard output.\n"
-        "--headless runs the game headless for --frames frames; --headless --autoplay runs the autoplay."};
+        "--headless runs the game headless for --frames frames; --headless --autoplay runs the autoplay.\n"
+        "--record FILE writes what comes into any run from outside (window play, headless, autoplay, scenario) to a\n"
+        "replay file; --replay FILE plays it back with the same transcript, in the window or, with --headless, as\n"
+        "fast as it goes; --report FILE.html writes a session report of any run as one HTML page."};
     cli.set_help_flag("-h,--help", "Show this help and exit");
 
     app::Options options;
@@ -39,15 +43,15 @@ int main(int argc, char** argv) {
                              const std::string& hostHelp) {
         to.add_option("--store", store, storeHelp);
         seedOptions.push_back(to.add_option("--seed", seed, seedHelp));
-        to.add_option("--host", host, hostHelp)->check(CLI::IsMember({"none", "sim"}));
+        to.add_option("--host", host, hostHelp)->check(CLI::IsMember({"none", "sim", "jni"}));
     };
     addAssets(cli);
     addRunOptions(cli,
                   "Progress database file (SQLite); default " + app::defaultStorePath().string() +
                       " for play, a fresh in-memory store per scenario",
                   "Seed of the random source; default: random for play, 0 for scenarios",
-                  "Host activity: none (every call fails, as on a desktop) or sim (the simulator); "
-                  "default none for scenarios, sim for play");
+                  "Host activity: none (every call fails, as on a desktop), sim (the simulator) or jni "
+                  "(the Java host on a Java VM); default none for scenarios, sim for play");
     cli.add_flag("--headless", headless, "Run without a window, on fixed 1/60 s frames");
     auto* framesOption = cli.add_option("--frames", options.frames,
                                         "Frames to run: headless (default 600); in the window, before --screenshot "
@@ -61,9 +65,22 @@ int main(int argc, char** argv) {
     cli.add_option("--level", start.level, "Window: start on this level (1 to 10) of the gameplay scene")->check(CLI::Range(1, 10));
     cli.add_option("--moment", start.moment, "Window, with --level: start, loading, cages or final (the autopilot drives there)")
         ->check(CLI::IsMember({"start", "loading", "cages", "final"}));
+    cli.add_flag("--hide-ui", start.hideUi, "Window: draw the 3D view without the user interface");
     cli.add_option("--font", font, "Window: font file for text labels (default $TRUCKGAME_FONT, else WenQuanYi Micro Hei)");
     cli.add_flag("--autoplay", autoplay, "With --headless: the autopilot plays the levels in turn from the first");
-    cli.add_option("--levels", levels, "Levels the autoplay plays (default 10)")->check(CLI::Range(1, 10));
+    auto* levelsOption = cli.add_option("--levels", levels, "Levels the autoplay plays (default 10)")->check(CLI::Range(1, 10));
+    std::string recordFile, replayFile, reportFile;
+    // Recording and the report, for the game's runs and for scenarios (before or after the name).
+    auto addSessionOptions = [&](CLI::App& to) {
+        to.add_option("--record", recordFile,
+                      "Write what comes into the run from outside (input, time steps, seed, store, host and ad answers) "
+                      "to this replay file");
+        to.add_option("--report", reportFile, "After the run, write a session report to this .html file");
+    };
+    addSessionOptions(cli);
+    cli.add_option("--replay", replayFile,
+                   "Play this replay file back: in the window, or with --headless as fast as it goes; the same transcript "
+                   "as the recorded run. Takes only --headless, --assets, --report and --font");
 
     auto* scenario = cli.add_subcommand(
         "scenario",
@@ -78,9 +95,11 @@ int main(int argc, char** argv) {
     scenario->add_option("FILE", scripts, "Scenario scripts");
     scenario->add_flag("--commands", listCommands, "List every scenario command with its usage");
     addAssets(*scenario);
+    addSessionOptions(*scenario);
     addRunOptions(*scenario, "Progress database file (SQLite); default a fresh in-memory store per script",
                   "Seed of the random source (default 0)",
-                  "Host activity each script starts with: none (default; every call fails) or sim (the simulator)");
+                  "Host activity each script starts with: none (default; every call fails), sim (the simulator) or "
+                  "jni (the Java host)");
     auto* check = cli.add_subcommand(
         "check",
         "Validate the build list, every scene and every resource file of the assets folder. Prints one\n"
@@ -99,37 +118,73 @@ int main(int argc, char** argv) {
     if (!store.empty()) options.store = store;
     if (std::any_of(seedOptions.begin(), seedOptions.end(), [](const CLI::Option* o) { return o->count() > 0; }))
         options.seed = seed;
-    if (!host.empty()) options.host = host == "sim" ? app::HostMode::Sim : app::HostMode::None;
+    if (!host.empty()) options.host = app::hostModeNamed(host);
+    if (const std::string why = app::prepareHost(options.host.value_or(app::HostMode::None)); !why.empty()) {
+        std::cout << "truckgame: " << why << '\n';
+        return 2;
+    }
 
-    if (*check) return app::runCheck(options.assets, std::cout);
-    if (*scenario) {
-        if (listCommands) {
-            for (const app::CommandSpec* spec : app::allCommands()) std::cout << spec->usage << '\n';
-            std::cout << app::commandNotes();
-            return 0;
-        }
-        if (scripts.empty()) {
-            std::cout << "truckgame scenario: name at least one script (or --commands)\n";
+    if (!replayFile.empty()) {
+        const bool seeded = std::any_of(seedOptions.begin(), seedOptions.end(), [](const CLI::Option* o) { return o->count() > 0; });
+        if (*check || *scenario || !recordFile.empty() || !store.empty() || seeded || !host.empty() || autoplay ||
+            *levelsOption || *framesOption || !screenshot.empty()) {
+            std::cerr << "truckgame: --replay plays what its file recorded; it takes only --headless, --assets, --report "
+                         "and --font\n";
             return 2;
         }
-        app::RunOptions run{options.assets, options.store, options.seed.value_or(0),
-                            options.host.value_or(app::HostMode::None)};
-        int worst = 0;
-        for (const std::string& file : scripts)
-            worst = std::max(worst, static_cast<int>(app::runScenarioFile(file, run, std::cout)));
-        return worst;
+        return app::replay::runReplay({replayFile, options.assets, headless, reportFile, font}, std::cout, std::cerr);
+    }
+    if (*check) {
+        if (!recordFile.empty() || !reportFile.empty()) {
+            std::cerr << "truckgame: check has nothing to record or report\n";
+            return 2;
+        }
+        return app::runCheck(options.assets, std::cout);
+    }
+    if (*scenario && listCommands) {
+        for (const app::CommandSpec* spec : app::allCommands()) std::cout << spec->usage << '\n';
+        std::cout << app::commandNotes();
+        return 0;
+    }
+    if (*scenario && scripts.empty()) {
+        std::cout << "truckgame scenario: name at least one script (or --commands)\n";
+        return 2;
     }
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (headless && !autoplay) return app::runHeadless(options, std::cout);
     const bool hasDisplay = (display && *display) || (wayland && *wayland);
-    if (!screenshot.empty() || (!headless && hasDisplay)) {
-        app::WindowOptions window = start;
-        window.game = options;
-        window.screenshot = screenshot;
-        window.font = font;
-        if (*framesOption) window.frames = options.frames;
-        return app::runWindow(window);
+    const bool inWindow = !*scenario && !(headless && !autoplay) && (!screenshot.empty() || (!headless && hasDisplay));
+    app::replay::RunInfo kind{app::replay::RunKind::Autoplay, 0, levels};
+    if (*scenario) kind = {app::replay::RunKind::Scenario, 0, 0};
+    else if (headless && !autoplay) kind = {app::replay::RunKind::Headless, options.frames, 0};
+    else if (inWindow) kind = {app::replay::RunKind::Window, 0, 0};
+    try {
+        options.sessions = app::replay::openSessions(recordFile, reportFile, options.assets, kind);
+    } catch (const std::exception& e) {
+        std::cerr << "truckgame: " << e.what() << '\n';
+        return 2;
     }
-    return app::runAutoplay(options, levels, std::cout);
+
+    const auto run = [&]() -> int {
+        if (*scenario) {
+            app::RunOptions run{options.assets, options.store, options.seed.value_or(0),
+                                options.host.value_or(app::HostMode::None), options.sessions};
+            int worst = 0;
+            for (const std::string& file : scripts)
+                worst = std::max(worst, static_cast<int>(app::runScenarioFile(file, run, std::cout)));
+            return worst;
+        }
+        if (headless && !autoplay) return app::runHeadless(options, std::cout);
+        if (inWindow) {
+            app::WindowOptions window = start;
+            window.game = options;
+            window.screenshot = screenshot;
+            window.font = font;
+            if (*framesOption) window.frames = options.frames;
+            return app::runWindow(window);
+        }
+        return app::runAutoplay(options, levels, std::cout);
+    };
+    const int status = run();
+    return app::replay::closeSessions(options.sessions.get(), reportFile, status, std::cerr);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/host/host.h"
+#include "platform/host/jni/java_host.h"
 
 namespace app {
 
@@ -11,10 +12,22 @@ std::filesystem::path defaultAssets() {
     return TRUCK_DEFAULT_ASSETS;
 }
 
+HostMode hostModeNamed(const std::string& name) {
+    return name == "sim" ? HostMode::Sim : name == "jni" ? HostMode::Jni : HostMode::None;
+}
+
+std::string prepareHost(HostMode mode) { return mode == HostMode::Jni ? platform::startJavaHost() : std::string(); }
+
 void useHost(eng::Engine& engine, HostMode mode) {
     platform::Host& host = platform::Host::of(engine);
-    if (mode == HostMode::Sim) host.useSimulator();
-    else host.useNone();
+    if (mode == HostMode::Sim) {
+        host.useSimulator();
+    } else if (mode == HostMode::Jni) {
+        if (const std::string why = prepareHost(mode); !why.empty()) throw platform::HostError(why);
+        host.useBackend(platform::makeJavaHost());
+    } else {
+        host.useNone();
+    }
 }
 
 std::filesystem::path defaultStorePath() {

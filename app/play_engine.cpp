@@ -1,5 +1,6 @@
 #include "app/play_engine.h"
 
+#include "app/replay/sessions.h"
 #include "engine/core/engine.h"
 
 namespace app {
@@ -8,12 +9,15 @@ std::unique_ptr<eng::Engine> makePlayEngine(const Options& options, std::ostream
     eng::EngineOptions engineOptions;
     engineOptions.assets = options.assets;
     engineOptions.seed = options.seed;
-    engineOptions.store = eng::openSqliteStore(options.store.value_or(defaultStorePath()));
+    auto openStore = [&] { return eng::openSqliteStore(options.store.value_or(defaultStorePath())); };
+    if (options.sessions) options.sessions->prepare(engineOptions, openStore);
+    else engineOptions.store = openStore();
     auto engine = std::make_unique<eng::Engine>(std::move(engineOptions));
     useHost(*engine, options.host.value_or(HostMode::Sim));
     engine->console().addSink([&out](std::string_view channel, std::string_view text) {
         out << channel << ": " << eng::escapeLine(text) << '\n';
     });
+    if (options.sessions) options.sessions->attach(*engine);
     return engine;
 }
 

@@ -4,10 +4,16 @@
 // "Starts no new routines": routines started once (in start hooks, before the counted frames)
 // that loop on their waits forever are the steady state; a routine started per frame, or one
 // that ends and is started again, is not. Delayed self-calls that re-schedule themselves are
-// measured too, in a run of their own, so that what they cost shows on its own line.
+// measured too, in a run of their own, so that what they cost shows on its own line. A third run
+// has the Java host (JNI) in force, which hands the host its clock at every frame start and looks
+// for answers from Java threads: with no host call made, that must allocate nothing either.
 //
-// Exit status: 0 when both counts are 0; 1 when the frame hooks and routines allocate; 2 when
-// only the re-scheduled delayed calls do; 3 when a scene could not be measured. The first few counted allocations are printed with
+// The game's own gameplay scene is counted with the simulator and with the Java host: what the
+// game allocates is its own, but the Java host must add nothing to it.
+//
+// Exit status: 0 when every count of the steady scenes is 0 and the Java host adds nothing to
+// the game's; 1 when the frame hooks and routines allocate; 2 when only the re-scheduled delayed
+// calls do; 3 when a scene could not be measured; 4 when only the frames with the Java host do. The first few counted allocations are printed with
 // their call stacks (resolve them with `addr2line -Cfpe alloc_bench 0x...`, or run heaptrack).
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
@@ -27,6 +33,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/registry/type_registry.h"
+#include "platform/host/host.h"
+#include "platform/host/jni/java_host.h"
 
 // ---- counting allocator --------------------------------------------------------------------
 
@@ -299,14 +307,29 @@ struct Count {
 
 Count steady;
 Count withInvokes;
+Count withJavaHost;
+std::string noJavaHost;  // why the Java host's run could not be made
 
-// Loads the scene, runs the warm-up frames, then counts over the measured frames.
-Count countFrames(const char* scene) {
+// Loads the scene, runs the warm-up frames, then counts over the measured frames; with
+// `javaHost`, the Java host stands behind the host activity. `hostCalls` counts the host calls
+// made while counting.
+Count countFrames(const char* scene, bool javaHost = false, const fs::path& from = assets().dir, int* hostCalls = nullptr) {
     eng::EngineOptions options;
-    options.assets = assets().dir;
+    options.assets = from;
     options.seed = 1;
     eng::Engine engine(std::move(options));
     Count result;
+    int calls = 0;
+    engine.console().addSink([&calls](std::string_view channel, std::string_view text) {
+        if (counting && channel == "host" && !text.starts_with("message ")) ++calls;
+    });
+    if (javaHost) {
+        platform::JavaHostSettings settings;
+        settings.log = false;
+        noJavaHost = platform::startJavaHost(settings);
+        if (!noJavaHost.empty()) return result;
+        platform::Host::of(engine).useBackend(platform::makeJavaHost());
+    }
     if (!engine.scenes().loadNow(scene)) return result;
     for (int i = 0; i < kWarmUpFrames; ++i) engine.frame(kDelta);
     const std::size_t routinesBefore = engine.scheduler().routineCount();
@@ -322,6 +345,7 @@ Count countFrames(const char* scene) {
     result.routines = engine.scheduler().routineCount();
     result.steady = result.routines == routinesBefore;
     result.traces = traceCount;
+    if (hostCalls) *hostCalls = calls;
     for (int i = 0; i < result.traces; ++i) {
         result.depth[i] = traceDepth[i];
         for (int k = 0; k < traceDepth[i]; ++k) result.trace[i][k] = traces[i][k];
@@ -348,8 +372,30 @@ void BM_SteadyFramesWithDelayedCalls(benchmark::State& state) {
     report(state, withInvokes);
 }
 
+void BM_SteadyFramesWithJavaHost(benchmark::State& state) {
+    for (auto _ : state) withJavaHost = countFrames("Steady", true);
+    if (!noJavaHost.empty()) return state.SkipWithError(noJavaHost.c_str());
+    report(state, withJavaHost);
+}
+
+// The game's own gameplay scene, with the simulator and with the Java host: frames in which the
+// game makes no host call cost the same with either.
+Count gameSim, gameJni;
+int gameSimCalls = 0, gameJniCalls = 0;
+void BM_GameFrames(benchmark::State& state) {
+    const bool java = state.range(0) == 1;
+    for (auto _ : state) {
+        if (java) gameJni = countFrames("Pelorin_GamePlay", true, TRUCK_GAME_ASSETS, &gameJniCalls);
+        else gameSim = countFrames("Pelorin_GamePlay", false, TRUCK_GAME_ASSETS, &gameSimCalls);
+    }
+    report(state, java ? gameJni : gameSim);
+    state.counters["host_calls"] = java ? gameJniCalls : gameSimCalls;
+}
+BENCHMARK(BM_GameFrames)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_SteadyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFramesWithDelayedCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFramesWithJavaHost)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void printCount(const char* what, const Count& count) {
     if (!count.measured) {
@@ -367,12 +413,16 @@ void printCount(const char* what, const Count& count) {
 }
 
 // Exit status: 0 when nothing measured allocates, 1 when the frame hooks and routines do, 2 when
-// only the re-scheduled delayed calls do, 3 when a scene could not be measured as steady.
-int verdict(const Count& hooks, const Count& delayed) {
-    if ((hooks.measured && !hooks.steady) || (delayed.measured && !delayed.steady)) return 3;
+// only the re-scheduled delayed calls do, 3 when a scene could not be measured as steady, 4 when
+// only the frames with the Java host do. A build without a Java host leaves that run out.
+int verdict(const Count& hooks, const Count& delayed, const Count& java) {
+    if ((hooks.measured && !hooks.steady) || (delayed.measured && !delayed.steady) || (java.measured && !java.steady))
+        return 3;
     if (!hooks.measured && !delayed.measured) return 3;
+    if (platform::javaHostBuilt() && !java.measured) return 3;
     if (hooks.allocations != 0) return 1;
     if (delayed.allocations != 0) return 2;
+    if (java.allocations != 0) return 4;
     return 0;
 }
 
@@ -391,7 +441,16 @@ int main(int argc, char** argv) {
     std::printf("\nheap allocations over %d steady frames of %zu objects:\n", kCountedFrames, kObjects);
     printCount("frame hooks and routines:", steady);
     printCount("plus re-scheduled delayed calls:", withInvokes);
-    const int status = verdict(steady, withInvokes);
-    std::printf("%s\n", status == 0 ? "OK: no allocation" : "FAILED: the steady state allocates");
+    if (noJavaHost.empty()) printCount("with the Java host, no host call:", withJavaHost);
+    else std::printf("%-36s not measured: %s\n", "with the Java host, no host call:", noJavaHost.c_str());
+    std::printf("\nthe game's gameplay scene over %d frames (%d and %d host calls made):\n", kCountedFrames, gameSimCalls,
+                gameJniCalls);
+    printCount("with the simulator:", gameSim);
+    if (noJavaHost.empty()) printCount("with the Java host:", gameJni);
+    int status = verdict(steady, withInvokes, withJavaHost);
+    // The game's own allocations are its own; the Java host must add none to them.
+    if (status == 0 && gameJni.measured && gameSim.measured && gameJni.allocations > gameSim.allocations) status = 4;
+    std::printf("%s\n", status == 0 ? "OK: no allocation in the steady scenes; the Java host adds none to the game's frames"
+                                     : "FAILED: the steady state allocates");
     return status;
 }

@@ -5,6 +5,7 @@
 #include "app/autoplay/autopilot.h"
 #include "app/autoplay/road.h"
 #include "app/play_engine.h"
+#include "app/replay/session.h"
 #include "engine/core/engine.h"
 #include "game/menus/road_names.h"
 #include "game/progress/catalogue.h"
@@ -16,7 +17,7 @@ std::optional<LevelResult> playLevel(eng::Engine& engine, int level, double fram
     engine.prefs().setInt(game::keys::CurrentLevelNumber, level);
     if (!engine.scenes().loadNow(game::scenes::GamePlay)) return std::nullopt;
     // The start hooks set the level up and open the tips panel.
-    engine.frame(frameSeconds);
+    replay::stepFrame(engine, frameSeconds);
     return driveLevel(engine, level, frameSeconds);
 }
 

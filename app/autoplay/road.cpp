@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/autoplay/autoplay.h"
+#include "app/replay/session.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
@@ -17,7 +18,7 @@ constexpr double kSceneWait = 60.0;  // seconds of play a scene may take to come
 }
 
 void Road::step() {
-    engine_.frame(frame_);
+    replay::stepFrame(engine_, frame_);
     hand_.pressReady();
 }
 

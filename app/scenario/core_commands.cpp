@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/replay/session.h"
 #include "app/scenario/command_set.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/scenario.h"
@@ -18,7 +19,7 @@ namespace {
 
 void runFrames(Scenario& s, long long count, double delta) {
     if (s.engine().world().mode() == eng::World::Mode::Edit) s.fail("edit mode runs no frames");
-    for (long long i = 0; i < count; ++i) s.engine().frame(delta);
+    for (long long i = 0; i < count; ++i) replay::stepFrame(s.engine(), delta);
 }
 
 void load(Scenario& s, const Args& a) {

@@ -2,6 +2,7 @@
 // send messages as the host, and expect host lines.
 //
 //   host none | host sim                 no activity / a fresh simulator with its defaults
+//   host jni                             the Java host (where this build has one)
 //   host implement all|METHOD...         the simulator implements all, or only these
 //   host fail METHOD...                  these methods throw when called
 //   host answer METHOD VALUE             the method's answers carry VALUE
@@ -17,6 +18,7 @@
 
 #include <set>
 
+#include "app/options.h"
 #include "app/scenario/command_set.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/scenario.h"
@@ -40,6 +42,11 @@ platform::HostSimulator& simulator(Scenario& s) {
 const CommandRegistrar registrar({
     {"host none", {}, {}, false, "host none", [](Scenario& s, const Args&) { host(s).useNone(); }},
     {"host sim", {}, {}, false, "host sim", [](Scenario& s, const Args&) { host(s).useSimulator(); }},
+    {"host jni", {}, {}, false, "host jni",
+     [](Scenario& s, const Args&) {
+         if (const std::string why = prepareHost(HostMode::Jni); !why.empty()) s.fail(why);
+         useHost(s.engine(), HostMode::Jni);
+     }},
     {"host implement", {Form::Any}, {}, true, "host implement all|METHOD...",
      [](Scenario& s, const Args& a) {
          if (a.size() == 1 && a[0] == "all") return simulator(s).implementAll();

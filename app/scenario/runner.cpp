@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "app/replay/sessions.h"
 #include "app/scenario/command_set.h"
 #include "app/scenario/scenario.h"
 #include "app/scenario/targets.h"
@@ -98,42 +99,42 @@ Outcome runCommands(eng::Engine& engine, const std::vector<Command>& script, con
     return scenario.failures() ? Outcome::Failed : Outcome::Passed;
 }
 
-namespace {
-
-// The whole text of a script file; nothing when the path is no readable file (a directory, a
-// file that cannot be opened or read).
-std::optional<std::string> readScript(const std::filesystem::path& file, std::string& problem) {
+replay::ScriptSource readScenario(const std::filesystem::path& file) {
+    replay::ScriptSource source{file.string(), std::nullopt, {}};
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
-        problem = "is a directory, not a script";
-        return std::nullopt;
+        source.problem = "is a directory, not a script";
+        return source;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        problem = "cannot be read";
-        return std::nullopt;
+        source.problem = "cannot be read";
+        return source;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        problem = "cannot be read";
-        return std::nullopt;
+        source.problem = "cannot be read";
+        return source;
     }
-    return text;
+    source.text = std::move(text);
+    return source;
 }
 
-}  // namespace
-
 Outcome runScenarioFile(const std::filesystem::path& file, const RunOptions& options, std::ostream& out) {
-    const std::string name = file.string();
-    std::string problem;
-    const std::optional<std::string> text = readScript(file, problem);
-    if (!text) {
-        out << "scenario: " << name << ": " << problem << '\n';
+    return runScenario(readScenario(file), options, out);
+}
+
+Outcome runScenario(const replay::ScriptSource& source, const RunOptions& options, std::ostream& out) {
+    const std::string& name = source.name;
+    if (options.sessions) options.sessions->noteScript(source);
+    if (!source.text) {
+        out << "scenario: " << name << ": " << source.problem << '\n';
         return Outcome::Bad;
     }
+    const std::string& text = *source.text;
     std::vector<Command> script;
     try {
-        script = parseScript(*text);
+        script = parseScript(text);
         // The engine's mode is chosen before the first command runs.
         for (std::size_t i = 1; i < script.size(); ++i)
             if (script[i].name == "edit") throw ScriptError(script[i].line, "edit must be the first command of the script");
@@ -147,9 +148,12 @@ Outcome runScenarioFile(const std::filesystem::path& file, const RunOptions& opt
         engineOptions.assets = options.assets;
         engineOptions.seed = options.seed;
         engineOptions.mode = startsInEditMode(script) ? eng::World::Mode::Edit : eng::World::Mode::Play;
-        if (options.store) engineOptions.store = eng::openSqliteStore(*options.store);
+        auto openStore = [&] { return options.store ? eng::openSqliteStore(*options.store) : eng::openMemoryStore(); };
+        if (options.sessions) options.sessions->prepare(engineOptions, openStore, name);
+        else if (options.store) engineOptions.store = openStore();
         eng::Engine engine(std::move(engineOptions));
         useHost(engine, options.host);
+        if (options.sessions) options.sessions->attach(engine);
         return runCommands(engine, script, name, out);
     } catch (const std::exception& e) {
         out << "scenario: " << name << ": " << e.what() << '\n';

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/replay/record_format.h"
 #include "app/scenario/script.h"
 
 namespace eng {
@@ -28,6 +29,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> store;  // default: a fresh in-memory store per script
     std::uint64_t seed = 0;
     HostMode host = HostMode::None;  // the host backend each script starts with
+    std::shared_ptr<replay::Sessions> sessions;  // recording, playing back, the report; null: none
 };
 
 class Scenario;
@@ -59,5 +61,9 @@ bool startsInEditMode(const std::vector<Command>& script);
 Outcome runCommands(eng::Engine& engine, const std::vector<Command>& script, const std::string& file, std::ostream& out);
 // Reads, checks and runs one script file in an engine of its own.
 Outcome runScenarioFile(const std::filesystem::path& file, const RunOptions& options, std::ostream& out);
+// A script file's text, or why it cannot be read (a directory, a file that cannot be read).
+replay::ScriptSource readScenario(const std::filesystem::path& file);
+// Checks and runs a script as read, in an engine of its own.
+Outcome runScenario(const replay::ScriptSource& script, const RunOptions& options, std::ostream& out);
 
 }  // namespace app

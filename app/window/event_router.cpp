@@ -76,9 +76,17 @@ bool EventRouter::handle(const SDL_Event& event) {
             pointerUp(*mouse_, screenPoint(event.button.x, event.button.y));
             mouse_.reset();
             return true;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID && mouse_) input.touchMove(*mouse_, screenPoint(event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            const glm::vec2 at = screenPoint(event.motion.x, event.motion.y);
+            eng::UiSystem& ui = engine_.service<eng::UiSystem>();
+            ui.hover(at);
+            if (mouse_) {
+                input.touchMove(*mouse_, at);
+                ui.pointerMove(at, *mouse_);
+            }
             return true;
+        }
         case SDL_FINGERDOWN: {
             // Touches SDL makes up from the mouse (when asked to) are the mouse's already.
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || fingers_.count(event.tfinger.fingerId)) return true;
@@ -88,8 +96,11 @@ bool EventRouter::handle(const SDL_Event& event) {
             return true;
         }
         case SDL_FINGERMOTION:
-            if (auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end())
-                input.touchMove(it->second, fingerPoint(event.tfinger.x, event.tfinger.y));
+            if (auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
+                const glm::vec2 at = fingerPoint(event.tfinger.x, event.tfinger.y);
+                input.touchMove(it->second, at);
+                engine_.service<eng::UiSystem>().pointerMove(at, it->second);
+            }
             return true;
         case SDL_FINGERUP:
             if (auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
@@ -104,6 +115,9 @@ bool EventRouter::handle(const SDL_Event& event) {
                 screen.height = event.window.data2;
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 letGo();
+                engine_.service<eng::UiSystem>().cancelPointers();
+            } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                engine_.service<eng::UiSystem>().pointerLeave();
             }
             return true;
         default: return true;

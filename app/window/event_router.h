@@ -4,9 +4,10 @@
 //   confirms, the arrows and Tab move the focus (again on the key's repeats); the keys still
 //   reach Input too, so the arrows drive as well;
 // - the left mouse button to the UI pointer routing and, as a touch, to Input; moving while
-//   pressed moves that touch;
+//   pressed moves that touch (and drags a slider it pressed); every move of the mouse is where
+//   it hovers;
 // - fingers (SDL's touch events, several at once) the same way, each its own touch and
-//   pointer; SDL's mouse events made up from fingers are left out, so a finger counts once;
+//   pointer (a finger drags a slider too); SDL's mouse events made up from fingers are left out, so a finger counts once;
 // - game controllers to Input's gamepad state (gamepad_source.h), hot-plugged;
 // - a new window size to eng::Screen;
 // - losing the focus lets go of every key, touch and pad button, so none stays stuck down.

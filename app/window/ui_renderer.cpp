@@ -5,11 +5,15 @@
 
 #include "app/window/font_path.h"
 #include "app/window/text_layout.h"
+#include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/vector_graphic.h"
 
 namespace app {
 
@@ -64,17 +68,54 @@ void main() {
 }
 )";
 
+// Vector graphics: triangles in pixels, a colour per corner.
+const char* kShapeVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform vec2 uScreen;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kShapeFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 // The look of a control that is not interactable: its graphics multiplied by this.
 constexpr eng::Color kDisabledTint{0.784f, 0.784f, 0.784f, 0.502f};
+// A hovered control's image goes this far towards white; a pressed one is multiplied by this.
+constexpr float kHoverLighten = 0.35f;
+constexpr float kPressedDarken = 0.7f;
+// The focus frame: a dark rim outside a light one, pixels at a canvas scale of 1.
+constexpr float kFocusLight = 5.0f;
+constexpr float kFocusDark = 3.0f;
+constexpr eng::Color kFocusLightColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr eng::Color kFocusDarkColor{0.05f, 0.1f, 0.25f, 1.0f};
 
 eng::Color times(const eng::Color& a, const eng::Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+eng::Color lighter(const eng::Color& c, float by) {
+    return {c.r + (1.0f - c.r) * by, c.g + (1.0f - c.g) * by, c.b + (1.0f - c.b) * by, c.a};
+}
+
+eng::Color darker(const eng::Color& c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+
+eng::UiRect grown(const eng::UiRect& r, float by) { return {r.min - glm::vec2(by), r.max + glm::vec2(by)}; }
 
 eng::UiRect moved(const eng::UiRect& r, glm::vec2 by) { return {r.min + by, r.max + by}; }
 
 }  // namespace
 
 UiRenderer::UiRenderer(std::filesystem::path defaultFont, std::filesystem::path assets)
-    : defaultFont_(std::move(defaultFont)), assets_(std::move(assets)), program_(kVertex, kFragment) {
+    : defaultFont_(std::move(defaultFont)),
+      assets_(std::move(assets)),
+      program_(kVertex, kFragment),
+      shapeProgram_(kShapeVertex, kShapeFragment) {
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -96,14 +137,32 @@ UiRenderer::UiRenderer(std::filesystem::path defaultFont, std::filesystem::path 
     fillCenter_ = program_.uniform("uFillCenter");
     fillStart_ = program_.uniform("uFillStart");
     fillSweep_ = program_.uniform("uFillSweep");
+
+    glGenVertexArrays(1, &shapeArray_);
+    glBindVertexArray(shapeArray_);
+    glGenBuffers(1, &shapeVertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, shapeVertices_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+    glBindVertexArray(0);
+    shapeScreen_ = shapeProgram_.uniform("uScreen");
 }
 
 UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &shapeVertices_);
+    glDeleteVertexArrays(1, &shapeArray_);
     glDeleteBuffers(1, &vertices_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) {
+    size_ = size;
+    const eng::UiSystem& ui = eng::Engine::current().service<eng::UiSystem>();
+    const eng::Selectable* hovered = ui.hovered();
+    const eng::Selectable* focused = ui.focused();
+    const eng::DrawItem* focusItem = nullptr;
     program_.use();
     GlProgram::set(screen_, glm::vec2(size));
     GlProgram::set(texture_, 0);
@@ -115,8 +174,15 @@ void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) 
     for (const eng::DrawItem& item : items) {
         const eng::GameObject& element = *item.element;
         const eng::Selectable* control = element.getComponent<eng::Selectable>();
-        const eng::Color tint = control && control->isActiveAndEnabled() && !control->interactable() ? kDisabledTint
-                                                                                                      : eng::Color::white();
+        const bool live = control && control->isActiveAndEnabled();
+        const eng::Color tint = live && !control->interactable() ? kDisabledTint : eng::Color::white();
+        // The state shows on the control's own image, not on its label.
+        Shade shade = Shade::None;
+        if (live && control->interactable()) {
+            if (ui.isPressed(*control)) shade = Shade::Pressed;
+            else if (control == hovered) shade = Shade::Hovered;
+        }
+        if (control && control == focused) focusItem = &item;
         outline_.clear();
         if (const eng::Outline* outline = element.getComponent<eng::Outline>(); outline && outline->isActiveAndEnabled()) {
             const glm::vec2 d = outline->effectDistance() * item.canvas->scale();
@@ -125,20 +191,85 @@ void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) 
         }
         for (const auto& component : element.components()) {
             if (!component->isActiveAndEnabled()) continue;
-            if (const auto* image = dynamic_cast<const eng::Image*>(component.get())) drawImage(*image, item.screenRect, tint);
-            else if (const auto* text = dynamic_cast<const eng::Text*>(component.get())) drawText(*text, item, tint);
+            if (const auto* image = dynamic_cast<const eng::Image*>(component.get())) {
+                if (!eng::checkmarkHidden(*image)) drawImage(*image, item.screenRect, tint, shade);
+            } else if (const auto* text = dynamic_cast<const eng::Text*>(component.get())) {
+                drawText(*text, item, tint);
+            } else if (const auto* shapes = dynamic_cast<const eng::VectorGraphic*>(component.get())) {
+                drawVector(*shapes, item, tint);
+            }
         }
     }
+    // Last, so that nothing drawn later hides it.
+    if (focusItem) drawFocusFrame(focusItem->screenRect, focusItem->canvas->scale());
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     texts_.endFrame();
 }
 
-void UiRenderer::drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint) {
+void UiRenderer::drawFocusFrame(const eng::UiRect& rect, float scale) {
+    const float light = std::max(2.0f, kFocusLight * scale);
+    const float dark = std::max(1.0f, kFocusDark * scale);
+    auto ring = [&](const eng::UiRect& inner, float width, const eng::Color& color) {
+        const eng::UiRect outer = grown(inner, width);
+        const FillCut none;
+        quad({outer.min, {outer.max.x, inner.min.y}}, color, none);
+        quad({{outer.min.x, inner.max.y}, outer.max}, color, none);
+        quad({{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, color, none);
+        quad({{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}, color, none);
+    };
+    const eng::UiRect around = grown(rect, light);
+    ring(around, dark, kFocusDarkColor);
+    ring(rect, light, kFocusLightColor);
+}
+
+void UiRenderer::drawVector(const eng::VectorGraphic& graphic, const eng::DrawItem& item, const eng::Color& tint) {
+    const eng::RectTransform* rect = item.element->getComponent<eng::RectTransform>();
+    if (!rect || graphic.shapes().empty()) return;
+    // Element units to pixels; the local size carries the element's own scale out of it.
+    const glm::vec2 local = rect->rect().size();
+    const glm::vec2 drawn = item.screenRect.size();
+    const float canvasScale = item.canvas->scale();
+    const glm::vec2 k(local.x > 0.0f ? drawn.x / local.x : canvasScale, local.y > 0.0f ? drawn.y / local.y : canvasScale);
+    const eng::Color base = times(graphic.color(), tint);
+    shapeData_.clear();
+    for (const eng::VectorShape& shape : graphic.shapes()) {
+        const eng::Color c = times(shape.color, base);
+        if (c.a <= 0.0f) continue;
+        triangles_.clear();
+        eng::appendTriangles(shape, triangles_);
+        for (const glm::vec2& p : triangles_) {
+            const glm::vec2 at = item.screenRect.min + p * k;
+            shapeData_.insert(shapeData_.end(), {at.x, at.y, c.r, c.g, c.b, c.a});
+        }
+    }
+    if (shapeData_.empty()) return;
+    if (graphic.clipToRect()) {
+        const eng::UiRect& r = item.screenRect;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(std::floor(r.min.x)), static_cast<GLint>(std::floor(r.min.y)),
+                  static_cast<GLsizei>(std::ceil(r.width())), static_cast<GLsizei>(std::ceil(r.height())));
+    }
+    shapeProgram_.use();
+    GlProgram::set(shapeScreen_, glm::vec2(size_));
+    glBindVertexArray(shapeArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, shapeVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shapeData_.size() * sizeof(float)), shapeData_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shapeData_.size() / 6));
+    glDisable(GL_SCISSOR_TEST);
+    // Back to the quads' program for the items after it.
+    program_.use();
+    glBindVertexArray(vertexArray_);
+}
+
+void UiRenderer::drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint, Shade shade) {
     const FillCut cut = fillCut(image);
     if (cut.kind != FillCut::Kind::None && cut.amount <= 0.0f) return;
     for (glm::vec2 offset : outline_) quad(moved(rect, offset), times(outlineColor_, tint), cut);
-    quad(rect, times(image.color(), tint), cut);
+    eng::Color color = times(image.color(), tint);
+    if (shade == Shade::Hovered) color = lighter(color, kHoverLighten);
+    else if (shade == Shade::Pressed) color = darker(color, kPressedDarken);
+    quad(rect, color, cut);
 }
 
 const std::filesystem::path& UiRenderer::fontFor(const eng::Text& text) {

@@ -1,6 +1,10 @@
 // Draws the user interface over the 3D view, in the order of the UI system's draw list: images
-// as quads of their colour (cut by their fill), text labels from the text cache, each graphic
-// after its outline. Graphics of a control that is not interactable take the disabled tint.
+// as quads of their colour (cut by their fill), text labels from the text cache, vector
+// graphics as triangles (cut to their element), each graphic after its outline.
+//
+// Controls show their state: the graphics of one that is not interactable take the disabled
+// tint; the image of a hovered control is lighter, of a pressed one darker; the control with
+// the menu focus gets a frame around it. A toggle's checkmark is left out while it is off.
 #pragma once
 
 #include <GL/glew.h>
@@ -21,6 +25,7 @@
 namespace eng {
 class Image;
 class Text;
+class VectorGraphic;
 }  // namespace eng
 
 namespace app {
@@ -37,7 +42,11 @@ public:
     void draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size);
 
 private:
-    void drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint);
+    // How a control's state changes its own image.
+    enum class Shade { None, Hovered, Pressed };
+    void drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint, Shade shade = Shade::None);
+    void drawVector(const eng::VectorGraphic& graphic, const eng::DrawItem& item, const eng::Color& tint);
+    void drawFocusFrame(const eng::UiRect& rect, float scale);
     void drawText(const eng::Text& text, const eng::DrawItem& item, const eng::Color& tint);
     void quad(const eng::UiRect& rect, const eng::Color& color, const FillCut& cut);
     void texturedQuad(const eng::UiRect& rect, const eng::Color& color, GLuint texture, float visible);
@@ -52,6 +61,14 @@ private:
     GLuint vertices_ = 0;
     GLint rect_, screen_, color_, textured_, visible_, fill_, fillAmount_, fillFromEnd_, fillCenter_, fillStart_,
         fillSweep_, texture_;
+    // Vector graphics: pixel positions and colours, one buffer refilled per graphic.
+    GlProgram shapeProgram_;
+    GLuint shapeArray_ = 0;
+    GLuint shapeVertices_ = 0;
+    GLint shapeScreen_;
+    std::vector<float> shapeData_;
+    std::vector<glm::vec2> triangles_;
+    glm::ivec2 size_{0};
     // Outline offsets of the element being drawn, in pixels, and their colour.
     std::vector<glm::vec2> outline_;
     eng::Color outlineColor_;

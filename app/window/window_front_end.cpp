@@ -19,12 +19,15 @@
 #include "app/window/ui_renderer.h"
 #include "app/window/vehicle_sounds.h"
 #include "app/window/window_error.h"
+#include "app/window/window_settings.h"
 #include "engine/audio/audio_system.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/cameras.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "app/play_engine.h"
+#include "app/replay/presenter.h"
+#include "app/replay/session.h"
 #include "engine/core/wall_clock.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_draw.h"
@@ -50,11 +53,12 @@ std::unique_ptr<eng::Engine> makeEngine(const Options& options) {
 // Everything that draws one frame: the 3D view from the first enabled camera, then the UI.
 class FrameDrawer {
 public:
-    FrameDrawer(const std::filesystem::path& font, const std::filesystem::path& assets) : ui_(font, assets) {}
+    FrameDrawer(const std::filesystem::path& font, const std::filesystem::path& assets, bool userInterface = true)
+        : ui_(font, assets), userInterface_(userInterface) {}
 
-    // Into the framebuffer `destination` (0: the window's) of `size` pixels.
     SceneRenderer& scene() { return scene_; }
 
+    // Into the framebuffer `destination` (0: the window's) of `size` pixels.
     void draw(eng::Engine& engine, glm::ivec2 size, GLuint destination) {
         glBindFramebuffer(GL_FRAMEBUFFER, destination);
         glViewport(0, 0, size.x, size.y);
@@ -67,12 +71,13 @@ public:
                         engine.time().realTime(), destination);
             glViewport(0, 0, size.x, size.y);
         }
-        ui_.draw(engine.service<eng::UiSystem>().drawList(), size);
+        if (userInterface_) ui_.draw(engine.service<eng::UiSystem>().drawList(), size);
     }
 
 private:
     SceneRenderer scene_;
     UiRenderer ui_;
+    bool userInterface_;
 };
 
 // Starts the run where the options say: the start-up scene, a scene by name, or a level of the
@@ -106,6 +111,7 @@ constexpr int kFramesAveraged = 90;
 
 int play(GlWindow& window, eng::Engine& engine, FrameDrawer& drawer, MixerBackend* mixer, long long frames) {
     EventRouter router(engine);
+    WindowSettings settings(SDL_GL_GetCurrentWindow());
     const bool vsync = window.enableVsync();
     eng::WallClock clock;
     double recent = 0.0;  // s, the last kFramesAveraged frames together
@@ -121,9 +127,12 @@ int play(GlWindow& window, eng::Engine& engine, FrameDrawer& drawer, MixerBacken
             recent = 0.0;
             counted = 0;
         }
-        for (SDL_Event event; SDL_PollEvent(&event);)
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            replay::noteWindowEvent(engine, event);
             if (!router.handle(event)) return 0;
-        engine.frame(clock.tick());
+        }
+        replay::stepFrame(engine, clock.tick(), true);
+        settings.apply(engine);
         if (mixer) mixer->pump();
         const glm::ivec2 size = window.drawableSize();
         eng::Screen& screen = engine.service<eng::Screen>();
@@ -147,7 +156,7 @@ int screenshot(eng::Engine& engine, FrameDrawer& drawer, glm::ivec2 size, long l
                const std::filesystem::path& file) {
     OffscreenTarget target(size);
     // Only the last frame is drawn: what is drawn never feeds back into the game.
-    for (long long frame = 0; frame < std::max(1LL, frames); ++frame) engine.frame(kFixedFrame);
+    for (long long frame = 0; frame < std::max(1LL, frames); ++frame) replay::stepFrame(engine, kFixedFrame);
     drawer.draw(engine, size, target.framebuffer());
     writeImage(file, target.read());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -207,7 +216,7 @@ int runWindow(const WindowOptions& options) {
         const glm::ivec2 drawable = shooting ? size : window.drawableSize();
         screen.width = drawable.x;
         screen.height = drawable.y;
-        FrameDrawer drawer(font, options.game.assets);
+        FrameDrawer drawer(font, options.game.assets, !options.hideUi);
         if (!start(*engine, options)) return 2;
         return shooting ? screenshot(*engine, drawer, size, options.frames, options.screenshot)
                         : play(window, *engine, drawer, mixer, options.frames);
@@ -215,6 +224,64 @@ int runWindow(const WindowOptions& options) {
         std::cerr << "truckgame: " << e.what() << '\n';
         return 2;
     }
+}
+
+namespace {
+
+// A replay shown in a window: each frame drawn as it runs, at the pace it was played; the
+// player's input goes nowhere but closing the window (or Escape) ends the replay.
+class ReplayWindow final : public replay::FramePresenter {
+public:
+    ReplayWindow(const WindowOptions& options, const std::filesystem::path& font)
+        : window_("truckgame replay", {options.width, options.height}, false), drawer_(font, options.game.assets) {
+        try {
+            sound_.emplace();
+        } catch (const WindowError& e) {
+            std::cerr << "truckgame: " << e.what() << "; replaying without sound\n";
+        }
+        vsync_ = window_.enableVsync();
+    }
+
+    void attach(eng::Engine& engine) override {
+        mixer_ = nullptr;
+        if (!sound_) return;
+        auto backend = std::make_unique<MixerBackend>();
+        mixer_ = backend.get();
+        engine.service<eng::AudioSystem>().setBackend(std::move(backend));
+    }
+
+    bool show(eng::Engine& engine, double seconds) override {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        }
+        if (mixer_) mixer_->pump();
+        const eng::Screen& screen = engine.service<eng::Screen>();
+        drawer_.draw(engine, {screen.width, screen.height}, 0);
+        window_.swap();
+        // The frame stays up as long as it lasted when it was played.
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 due = last_ + static_cast<Uint64>(seconds * static_cast<double>(frequency));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (last_ != 0 && now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+        last_ = std::max(now, last_ != 0 ? due : now);
+        return true;
+    }
+
+private:
+    SdlSession sdl_;
+    GlWindow window_;
+    FrameDrawer drawer_;
+    std::optional<MixerDevice> sound_;
+    MixerBackend* mixer_ = nullptr;
+    bool vsync_ = false;
+    Uint64 last_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<replay::FramePresenter> openReplayWindow(const WindowOptions& options) {
+    return std::make_unique<ReplayWindow>(options, findDefaultFont(options.font));
 }
 
 }  // namespace app

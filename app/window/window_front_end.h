@@ -16,6 +16,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/options.h"
@@ -32,8 +33,16 @@ struct WindowOptions {
     std::string scene;                 // start in this scene; empty: build index 0 (or the gameplay scene with a level)
     int level = 0;                     // 1 to 10: the gameplay scene on that level; 0: none
     std::string moment;                // with a level: start, loading, cages or final; empty: as loaded
+    bool hideUi = false;               // draw the 3D view alone (pictures of the world)
 };
 
 int runWindow(const WindowOptions& options);
+
+namespace replay {
+class FramePresenter;
+}
+// A window that shows a replay's frames as they run (options: its size, font and assets).
+// Throws WindowError when there is no display or no OpenGL 3.3.
+std::unique_ptr<replay::FramePresenter> openReplayWindow(const WindowOptions& options);
 
 }  // namespace app

@@ -45,7 +45,12 @@ bool AudioSource::isHeld() const {
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    if (hasSound_) audio().backend().setVolume(voice_, volume_);
+    if (hasSound_) audio().backend().setVolume(voice_, volume_ * outputGain_);
+}
+
+void AudioSource::setOutputGain(float gain) {
+    outputGain_ = std::isnan(gain) ? 0.0f : std::clamp(gain, 0.0f, 1.0f);
+    if (hasSound_) audio().backend().setVolume(voice_, volume_ * outputGain_);
 }
 
 void AudioSource::setLoop(bool loop) {
@@ -78,7 +83,7 @@ void AudioSource::play() {
     paused_ = false;
     system.addSounding(*this);
     system.write(fmt::format("{} play {}{}", name(), clip->name(), loop_ ? " loop" : ""));
-    system.backend().start(voice_, *clip, volume_, loop_, isHeld());
+    system.backend().start(voice_, *clip, volume_ * outputGain_, loop_, isHeld());
 }
 
 void AudioSource::pause() {

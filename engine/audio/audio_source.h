@@ -20,6 +20,10 @@ public:
     void setClip(AudioClip* clip) { clip_ = clip; }
     float volume() const { return volume_; }
     void setVolume(float volume);  // kept within 0 to 1
+    // What the player's settings make of the source's sound: the backend hears volume x gain.
+    // Not saved with the scene; the volume the code sets stays as it is.
+    float outputGain() const { return outputGain_; }
+    void setOutputGain(float gain);  // kept within 0 to 1
     bool loop() const { return loop_; }
     void setLoop(bool loop);
     // A source that ignores the global audio pause goes on while it is on (overlay music).
@@ -61,6 +65,7 @@ private:
 
     Ref<AudioClip> clip_;
     float volume_ = 1.0f;
+    float outputGain_ = 1.0f;
     bool loop_ = false;
     bool playOnEnable_ = false;
     bool ignorePause_ = false;

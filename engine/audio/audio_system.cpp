@@ -28,14 +28,15 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
         if (AudioSource* s = ref.get()) backend_->stop(s->voice_);
     backend_ = backend ? std::move(backend) : std::make_unique<SilentBackend>();
     for (const Ref<AudioSource>& ref : sounding_)
-        if (AudioSource* s = ref.get()) backend_->start(s->voice_, *s->playing_, s->volume_, s->loop_, s->isHeld());
+        if (AudioSource* s = ref.get()) backend_->start(s->voice_, *s->playing_, s->volume_ * s->outputGain_, s->loop_, s->isHeld());
 }
 
 void AudioSystem::frameBegin() {
     const double delta = engine_.time().realDeltaTime();
-    // advance() may end a sound, which removes it from the list: walk a copy.
-    const std::vector<Ref<AudioSource>> now = sounding_;
-    for (const Ref<AudioSource>& ref : now)
+    // advance() may end a sound, which removes it from the list: walk a copy, kept between
+    // frames so that a steady frame allocates nothing.
+    walking_.assign(sounding_.begin(), sounding_.end());
+    for (const Ref<AudioSource>& ref : walking_)
         if (AudioSource* source = ref.get(); source && !source->advance(delta)) source->release();
     std::erase_if(sounding_, [](const Ref<AudioSource>& ref) { return !ref; });
 }

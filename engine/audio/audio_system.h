@@ -47,6 +47,7 @@ private:
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Ref<AudioSource>> sounding_;  // sources with a sound, in the order they started
+    std::vector<Ref<AudioSource>> walking_;   // scratch for frameBegin
     VoiceId lastVoice_ = 0;
     bool paused_ = false;
 };

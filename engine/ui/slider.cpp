@@ -110,13 +110,17 @@ void Slider::updateVisuals() {
 
 void Slider::onPointerDown(const PointerEvent& event) {
     if (!refusal().empty()) return;
+    moveTo(event.position);
+}
+
+void Slider::moveTo(glm::vec2 screenPoint) {
     const RectTransform* rect = gameObject().getComponent<RectTransform>();
     if (!rect) return;
     const UiRect area = rect->screenRect();
     const int axis = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
     const float length = area.size()[axis];
     if (!(length > 0.0f)) return;
-    float n = (event.position[axis] - area.min[axis]) / length;
+    float n = (screenPoint[axis] - area.min[axis]) / length;
     n = n < 0.0f ? 0.0f : (n > 1.0f ? 1.0f : n);
     if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom) n = 1.0f - n;
     setNormalizedValue(n);

@@ -4,7 +4,8 @@
 // value, by code or by the pointer, runs the value-changed listeners with the new value (scene
 // bindings first); a value that comes out the same changes nothing.
 //
-// A press on an interactable slider moves the value to the pressed point. The fill and handle
+// A press on an interactable slider moves the value to the pressed point, and a drag of that
+// pointer (UiSystem::pointerMove) keeps moving it. The fill and handle
 // rectangles, when given, follow the value (their anchors along the slider's axis), so a front
 // end only draws rectangles.
 #pragma once
@@ -47,6 +48,8 @@ public:
 
     void onEnable() override { updateVisuals(); }
     void onPointerDown(const PointerEvent& event) override;
+    // Moves the value to the point of the slider's length nearest a screen point (pixels).
+    void moveTo(glm::vec2 screenPoint);
 
     // Operations for scene bindings and scenario calls.
     void SetValue(float v) { setValue(v); }

@@ -35,4 +35,8 @@ private:
     UiEvent<bool> onValueChanged_;
 };
 
+// Whether image is the checkmark of a toggle, on its own element or one above it, that is off:
+// a front end leaves it out, so the mark follows the toggle's value.
+bool checkmarkHidden(const Image& image);
+
 }  // namespace eng

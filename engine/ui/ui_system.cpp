@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/click_blocker.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 
 namespace eng {
 
@@ -113,8 +115,21 @@ GameObject* UiSystem::raycast(glm::vec2 screenPoint) const {
 }
 
 GameObject* UiSystem::clickTargetFrom(GameObject* hit) const {
-    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
         if (clickableOn(t->gameObject())) return &t->gameObject();
+        if (blocksClicks(t->gameObject())) return nullptr;
+    }
+    return nullptr;
+}
+
+Selectable* UiSystem::controlFrom(GameObject* hit) const {
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components()) {
+            auto* s = dynamic_cast<Selectable*>(c.get());
+            if (s && s->isActiveAndEnabled()) return s;
+        }
+        if (blocksClicks(t->gameObject())) return nullptr;
+    }
     return nullptr;
 }
 
@@ -148,6 +163,12 @@ PointerResult UiSystem::pointerDown(glm::vec2 screenPoint, int pointerId) {
     GameObject* hit = raycast(screenPoint);
     result.hit = hit;
     pressed_[pointerId] = clickTargetFrom(hit);
+    Selectable* control = controlFrom(hit);
+    held_[pointerId] = control;
+    if (auto* slider = dynamic_cast<Slider*>(control)) dragged_[pointerId] = slider;
+    else dragged_.erase(pointerId);
+    // The player took the pointer: the menu focus of the keys goes.
+    focus_ = nullptr;
     if (hit) deliverPointerDown(*hit, screenPoint, pointerId, result);
     return result;
 }
@@ -159,6 +180,8 @@ PointerResult UiSystem::pointerUp(glm::vec2 screenPoint, int pointerId) {
     auto it = pressed_.find(pointerId);
     GameObject* pressed = it == pressed_.end() ? nullptr : it->second.get();
     if (it != pressed_.end()) pressed_.erase(it);
+    held_.erase(pointerId);
+    dragged_.erase(pointerId);
     GameObject* target = clickTargetFrom(hit);
     if (target && target == pressed) clickOn(*target, result);
     return result;
@@ -169,6 +192,39 @@ PointerResult UiSystem::tap(glm::vec2 screenPoint, int pointerId) {
     PointerResult up = pointerUp(screenPoint, pointerId);
     if (!up.receiver) up.receiver = down.receiver;
     return up;
+}
+
+void UiSystem::hover(glm::vec2 screenPoint) {
+    hovering_ = true;
+    hover_ = screenPoint;
+}
+
+void UiSystem::pointerMove(glm::vec2 screenPoint, int pointerId) {
+    auto it = dragged_.find(pointerId);
+    if (it == dragged_.end()) return;
+    Slider* slider = it->second.get();
+    if (!slider || !slider->refusal().empty()) {
+        dragged_.erase(it);
+        return;
+    }
+    slider->moveTo(screenPoint);
+}
+
+void UiSystem::pointerLeave() { hovering_ = false; }
+
+void UiSystem::cancelPointers() {
+    pressed_.clear();
+    held_.clear();
+    dragged_.clear();
+    hovering_ = false;
+}
+
+Selectable* UiSystem::hovered() const { return hovering_ ? controlFrom(raycast(hover_)) : nullptr; }
+
+bool UiSystem::isPressed(const Selectable& control) const {
+    for (const auto& [id, held] : held_)
+        if (held.get() == &control) return true;
+    return false;
 }
 
 std::string UiSystem::press(GameObject& element) {

@@ -11,15 +11,23 @@
 // component that is not just layout or display (RectTransform, Canvas, Text, Image, Outline),
 // and reaches every enabled component there. A click goes up to the first object with an
 // enabled button or toggle; when that control is not interactable the click is ignored there
-// (it does not fall through to the controls below).
+// (it does not fall through to the controls below). Both walks stop at an element with a
+// ClickBlocker, which keeps the pointer to itself.
+//
+// The look of controls, for the front end: the control under the mouse (hovered), the ones a
+// pointer holds down (pressed), and the one with the menu focus. The focus moves with menu
+// navigation requests (focus_navigation.cpp): only controls that can take the pointer at their
+// centre take it, so a panel over a screen keeps the focus on its own buttons.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_rect.h"
 
@@ -27,6 +35,7 @@ namespace eng {
 
 class Canvas;
 class Selectable;
+class Slider;
 
 // One element as a front end draws it.
 struct DrawItem {
@@ -74,13 +83,58 @@ public:
     // when the click went through.
     std::string click(Selectable& control);
 
+    // ---- the pointer between presses ----
+    // A pressed pointer moved: a slider it went down on follows it (a drag).
+    void pointerMove(glm::vec2 screenPoint, int pointerId = 0);
+    // The mouse is over this point (pressed or not).
+    void hover(glm::vec2 screenPoint);
+    // The mouse left the window: nothing is hovered.
+    void pointerLeave();
+    // Every pointer let go without a click, nothing hovered (the window lost the focus).
+    void cancelPointers();
+    // The enabled control under the hovering mouse; null when none.
+    Selectable* hovered() const;
+    // A pointer went down on this control (its element or one inside it) and has not lifted.
+    bool isPressed(const Selectable& control) const;
+
+    // ---- the menu focus ----
+    // The control with the focus while it can still take it (shown, enabled, interactable and
+    // not covered at its centre); null otherwise.
+    Selectable* focused() const;
+    void setFocus(Selectable* control);
+    // One navigation request: moves the focus, presses the focused button or toggle, steps a
+    // focused slider, or presses the screen's way back (NavigationBack). False when it did
+    // nothing (for the direction keys: while a driving view has no panel over it).
+    bool navigate(NavIntent intent);
+    // Whether the controls that take the focus now include a driving view's pause button.
+    bool drivingView() const;
+    // True once per frame number: the first navigator of a frame acts, later ones do not.
+    bool takeNavigationFrame(std::uint64_t frame);
+
+    // Whether the control can take the pointer at the centre of its element: shown on a live
+    // canvas, within the screen, not covered there by another element.
+    bool reachable(const Selectable& control) const;
+
 private:
     void deliverPointerDown(GameObject& from, glm::vec2 screenPoint, int pointerId, PointerResult& result);
     GameObject* clickTargetFrom(GameObject* hit) const;
     void clickOn(GameObject& target, PointerResult& result);
 
+    // The enabled control that a pointer on hit reaches: up from hit to the first object with
+    // one, stopping at a ClickBlocker.
+    Selectable* controlFrom(GameObject* hit) const;
+    // The controls that take the focus now, in reading order (top to bottom, then left to right).
+    std::vector<Selectable*> focusable() const;
+    bool pressBack(const std::vector<Selectable*>& candidates);
+
     std::vector<Ref<Canvas>> canvases_;
     std::unordered_map<int, Ref<GameObject>> pressed_;  // click target at pointer-down, by pointer
+    std::unordered_map<int, Ref<Selectable>> held_;     // the control a pointer went down on
+    std::unordered_map<int, Ref<Slider>> dragged_;      // the slider a pointer drags
+    bool hovering_ = false;
+    glm::vec2 hover_{0.0f};
+    Ref<Selectable> focus_;
+    std::uint64_t navigationFrame_ = UINT64_MAX;
 };
 
 }  // namespace eng

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/ads_tap.h"
+
 namespace eng {
 class Engine;
 }
@@ -44,17 +46,26 @@ public:
     // player closes advertisements (the window), at the next frame after closeShown().
     void present(std::function<void()> close);
     void setClosedByPlayer(bool byPlayer) { closedByPlayer_ = byPlayer; }
+    bool closedByPlayer() const { return closedByPlayer_; }
     bool onScreen() const { return static_cast<bool>(onScreen_); }
+    // The player closed the advertisement on the screen.
     void closeShown();
     // Frame start: completed loads and waiting events, in the order they fall due.
     void deliverDue();
+    // The watcher of deliveries (recording, playing back); null: none. It must outlive its place
+    // here or be unset.
+    void setTap(AdsTap* tap) { tap_ = tap; }
 
 private:
     struct Pending {
         double due = 0.0;
         std::uint64_t seq = 0;
-        std::function<void()> run;
+        std::function<void(bool fill)> run;  // fill: for a load
+        bool load = false;
     };
+
+    void closeOnScreen();
+    void deliver(Pending& pending, bool fill);
 
     eng::Engine& engine_;
     bool fill_ = true;
@@ -66,6 +77,7 @@ private:
     int banners_ = 0;
     int interstitials_ = 0;
     int rewarded_ = 0;
+    AdsTap* tap_ = nullptr;
 };
 
 }  // namespace platform

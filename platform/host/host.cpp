@@ -43,15 +43,23 @@ HostSimulator* Host::simulator() { return dynamic_cast<HostSimulator*>(backend_.
 
 void Host::call(std::string_view method, std::span<const std::string> args, bool present) {
     engine_.console().emit("host", describeCall(method, args));
-    if (!present) throw HostError("there is no host activity");
+    const HostOutcome outcome = present ? invoke(method, args) : HostOutcome{true, "there is no host activity"};
+    if (tap_) tap_->ended(method, outcome, present);
+    if (outcome.failed) throw HostError(outcome.failure);
+}
+
+HostOutcome Host::invoke(std::string_view method, std::span<const std::string> args) {
+    if (tap_)
+        if (std::optional<HostOutcome> answered = tap_->answer(method, args)) return *answered;
     try {
         backend_->invoke(method, args, *this);
-    } catch (const HostError&) {
-        throw;
+        return {};
+    } catch (const HostError& e) {
+        return {true, e.what()};
     } catch (const std::exception& e) {
-        throw HostError(fmt::format("{} threw: {}", method, e.what()));
+        return {true, fmt::format("{} threw: {}", method, e.what())};
     } catch (...) {
-        throw HostError(fmt::format("{} threw", method));
+        return {true, fmt::format("{} threw", method)};
     }
 }
 
@@ -65,7 +73,18 @@ void Host::post(HostMessage message, double seconds) {
     waiting_.push_back({std::move(message), engine_.time().realTime() + seconds, nextSeq_++});
 }
 
+double Host::realTime() const { return engine_.time().realTime(); }
+
 void Host::frameBegin() {
+    backend_->frameBegin(*this);
+    if (tap_) {
+        // A session played back: its messages, in the frames they came in.
+        std::vector<HostMessage> replayed;
+        if (tap_->replaceMessages(replayed)) {
+            for (const HostMessage& m : replayed) send(m);
+            return;
+        }
+    }
     if (waiting_.empty()) return;
     const double now = engine_.time().realTime() + kDueSlack;
     std::vector<Waiting> due;
@@ -79,7 +98,10 @@ void Host::frameBegin() {
     }
     std::stable_sort(due.begin(), due.end(), [](const Waiting& a, const Waiting& b) { return a.due < b.due; });
     // A delivery may switch backends or post more: each message is taken out before it is sent.
-    for (const Waiting& w : due) send(w.message);
+    for (const Waiting& w : due) {
+        if (tap_) tap_->deliveringMessage(w.message);
+        send(w.message);
+    }
 }
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 
 #include "engine/core/engine.h"
 #include "platform/host/host_backend.h"
+#include "platform/host/host_tap.h"
 
 namespace platform {
 
@@ -45,7 +46,12 @@ public:
     // An engine message from the host, delivered now.
     void send(const HostMessage& message);
     void post(HostMessage message, double seconds) override;
+    double realTime() const override;
     std::size_t waitingMessages() const { return waiting_.size(); }
+
+    // The watcher of calls and messages (recording, playing back, the report); null: none. It
+    // must outlive its place here or be unset.
+    void setTap(HostTap* tap) { tap_ = tap; }
 
     // Handles obtained and released through HostPlayer and HostActivity.
     struct HandleCounts {
@@ -68,12 +74,15 @@ private:
 
     void frameBegin() override;
     void call(std::string_view method, std::span<const std::string> args, bool present);
+    // The backend's outcome of a call (or the tap's, while a session is played back).
+    HostOutcome invoke(std::string_view method, std::span<const std::string> args);
 
     eng::Engine& engine_;
     std::unique_ptr<HostBackend> backend_;
     std::vector<Waiting> waiting_;
     std::uint64_t nextSeq_ = 1;
     HandleCounts handles_;
+    HostTap* tap_ = nullptr;
 };
 
 // Formats a call as the transcript writes it: ShowVideo("Tavi_RewardManager", "RewardCallBack", "").

@@ -56,7 +56,8 @@ void makeShowroomCamera() {
     makeShowroomFloor();
 }
 
-// The lock over a level button ("<kind>Lock<number>"), a picture: a press still reaches the button.
+// The lock over a level button ("<kind>Lock<number>"); player_aids.cpp makes it keep the pointer
+// from the button.
 GameObject& makeLock(const std::string& buttonId, const std::string& kind, int number, GameObject& button) {
     const std::string name = kind + "Lock" + std::to_string(number);
     GameObject& lock = makeElement(buttonId + "/lock", name, button, kFill);

@@ -16,6 +16,7 @@
 #include "tools/scene_builder/altfront_menus.h"
 #include "tools/scene_builder/gameplay_scene.h"
 #include "tools/scene_builder/menu_scenes.h"
+#include "tools/scene_builder/player_aids.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void buildAll(const fs::path& assets, const fs::path& folder) {
         options.seed = 0;
         eng::Engine engine(std::move(options));
         scene.build();
+        tools::addPlayerAids(scene.name);
         engine.saveScene(folder / (std::string(scene.name) + ".json"));
     }
 }

@@ -83,7 +83,7 @@ void buildLevelSelectionScene() {
         const std::string id = "canvas/levels/level" + std::to_string(number);
         GameObject& button = makeButton(id, game::road::levelButton(number), panel, at({0.5f, 0.5f}, position, {160.0f, 160.0f}),
                                         std::to_string(number), screenObject, type, "LevelClicked", eng::Arg(number));
-        // The lock covers its button; it is a picture, so a press still reaches the button.
+        // The lock covers its button; player_aids.cpp makes it keep the pointer from it.
         GameObject& lock = makeElement(id + "/lock", "Lock" + std::to_string(number), button, fill);
         lock.addComponent<eng::Image>().setColor({0.1f, 0.1f, 0.1f, 0.75f});
         makeLabel(id + "/lock/label", "LockLabel" + std::to_string(number), lock, fill, "Locked", 28, eng::Color::white());

@@ -1,5 +1,6 @@
 // The driving world as a player sees it, under Xvfb: pictures of level 1 at its start, at the
-// cages and at the final marker, taken by `truckgame --level 1 --moment M --screenshot`. Each
+// cages and at the final marker, taken by `truckgame --level 1 --moment M --hide-ui --screenshot`
+// (the world alone, so that the HUD over it does not matter). Each
 // check fails on a world of plain boxes on a flat green plane: the truck's wheels show, the truck
 // casts a shadow darker than the lit ground beside it, the sky pales towards the horizon, the
 // cages stand in their pens with their orange light column, the final marker's green column of
@@ -52,7 +53,7 @@ protected:
                                          quote(std::string(TRUCK_SOURCE_DIR) + "/tests/app/window/lsan_suppressions.txt") +
                                          " xvfb-run -a -n " + firstDisplay + " -s '-screen 0 1280x720x24' " + quote(TRUCK_BINARY) +
                                          " --assets " + quote(std::string(TRUCK_SOURCE_DIR) + "/assets") + " --store " +
-                                         quote((dir() / "progress.db").string()) + " --seed 0 --level 1 --moment " + moment +
+                                         quote((dir() / "progress.db").string()) + " --seed 0 --hide-ui --level 1 --moment " + moment +
                                          " --screenshot " + quote(file.string()));
             EXPECT_EQ(result.status, 0) << result.output;
         }

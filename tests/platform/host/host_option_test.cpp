@@ -1,10 +1,11 @@
-// --host none|sim: scenarios start without a host unless told, headless play starts with the
+// --host none|sim|jni: scenarios start without a host unless told, headless play starts with the
 // simulator, and the option overrides either.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/run_truckgame.h"
+#include "platform/host/jni/java_host.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -42,9 +43,25 @@ TEST(HostOption, ChoosesTheBackendEachModeStartsWith) {
         EXPECT_EQ(result.output.find(kRewarded) != std::string::npos, c.rewarded) << result.output;
         EXPECT_EQ(result.output.find(kFailed) != std::string::npos, !c.rewarded) << result.output;
     }
-    const auto bad = runTruckgame({"--assets", dir, "--host", "jni", "scenario", script});
+    const auto bad = runTruckgame({"--assets", dir, "--host", "nope", "scenario", script});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.output.find("jni"), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find("nope"), std::string::npos) << bad.output;
+}
+
+// Where the build has a Java host, its own tests (platform/host/jni) run --host jni.
+TEST(HostOption, ABuildWithoutAJdkSaysInOneLineThatItHasNoJavaHost) {
+    if (platform::javaHostBuilt()) GTEST_SKIP() << "this build has a Java host";
+    support::TempAssets assets;
+    assets.buildList({"Asker"});
+    assets.scene("Asker", kAsker);
+    for (const char* mode : {"--headless", "scenario"}) {
+        const auto result = mode == std::string("scenario")
+                                ? runTruckgame({"--assets", assets.dir().string(), "--host", "jni", "scenario", "none.scn"})
+                                : runTruckgame({"--assets", assets.dir().string(), "--host", "jni", "--headless"});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "truckgame: this build has no Java host: no JDK was found when it was built (install "
+                                 "openjdk-17-jdk-headless and build again)\n");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "engine/ui/navigation_back.h"
+
+namespace eng {
+
+ENG_REGISTER(NavigationBack);
+
+}  // namespace eng
