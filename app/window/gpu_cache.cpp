@@ -7,7 +7,7 @@ namespace app {
 namespace {
 
 constexpr std::size_t kSimplifyFrom = 600;  // triangles: smaller meshes keep one copy
-constexpr float kErrorPixels = 2.0f;        // a coarser copy may move the surface this far on screen
+constexpr float kErrorPixels = 3.0f;        // a coarser copy may move the surface this far on screen
 
 // The same object as `owner` holds, and not a later one at the same address.
 template <class T>

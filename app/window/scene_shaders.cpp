@@ -69,15 +69,13 @@ vec3 worldNormal(mat4 world, vec3 n) {
 
 const char* kLitVertex = R"(
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-uniform float uShadowNormalOffset;
 uniform float uWaveHeight;
+// Few outputs and little work: software rasterisers run this stage, and set up every output of
+// every triangle, on one thread; the fragment stage runs on all of them.
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec4 vShadow;
-out vec3 vHaze;  // the haze's colour towards this vertex (it changes slowly across a triangle)
 void main() {
     mat4 world = instanceWorld();
     vec4 w = world * vec4(aPosition, 1.0);
@@ -85,23 +83,21 @@ void main() {
     if (uWaveHeight > 0.0)
         w.y += uWaveHeight * (sin(w.x * 0.35 + uTime * 1.3) * 0.6 + sin(w.z * 0.27 - uTime * 1.1) * 0.4);
     vWorld = w.xyz;
-    vec3 toVertex = w.xyz - uEye;
-    float distance = length(toVertex);
-    vHaze = hazeColour(toVertex / max(distance, 1e-4));
     vColor = aColor * iTint;
     vUv = aUv;
-    vShadow = uShadowMatrix * vec4(w.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     gl_Position = uViewProjection * w;
 }
 )";
 
 const char* kShadowLookup = R"(
 uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
 uniform float uShadowTexel;
-in vec4 vShadow;
-// 1 lit, 0 in shadow; lit outside the shadow box, fading out towards its edges.
-float sunVisible() {
-    vec3 p = vShadow.xyz / vShadow.w;
+uniform float uShadowNormalOffset;
+// 1 lit, 0 in shadow, at a world point with normal n; lit outside the shadow box, fading out
+// towards its edges.
+float sunVisible(vec3 world, vec3 n) {
+    vec3 p = (uShadowMatrix * vec4(world + n * uShadowNormalOffset, 1.0)).xyz;
     vec2 edge = min(p.xy, 1.0 - p.xy);
     if (min(edge.x, edge.y) <= 0.0 || p.z >= 1.0) return 1.0;
     float d = uShadowTexel * 0.75;
@@ -116,7 +112,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec3 vHaze;
 uniform vec4 uBaseColor;
 uniform float uMetallic;
 uniform float uRoughness;
@@ -154,13 +149,13 @@ void main() {
         vec3 specular = distribution * geometry * fresnel / max(4.0 * ndl * ndv, 1e-3);
         direct = albedo * (1.0 - fresnel) + specular * PI;
     }
-    direct *= ndl > 0.0 ? ndl * uSunLight * sunVisible() : vec3(0.0);
+    direct *= ndl > 0.0 ? ndl * uSunLight * sunVisible(vWorld, n) : vec3(0.0);
     vec3 hemisphere = mix(uGroundLight, mix(uHorizon, uZenith, 0.5), n.y * 0.5 + 0.5) * uAmbient;
     vec3 colour = direct + albedo * hemisphere + uEmissive;
     // Smooth surfaces mirror the sky; rough ones a little of the hemisphere's light.
     vec3 fresnelView = f0 + (max(vec3(1.0 - rough), f0) - f0) * pow(1.0 - ndv, 5.0);
     colour += fresnelView * (rough < 0.7 ? mix(hemisphere, skyColour(reflect(-v, n)) * uAmbient, 1.0 - rough) : hemisphere);
-    colour = mix(colour, vHaze, fogAmount(distance));
+    colour = mix(colour, hazeColour(-v), fogAmount(distance));
     fragColor = vec4(toScreen(colour), base.a);
 }
 )";
@@ -170,7 +165,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec3 vHaze;
 uniform vec4 uBaseColor;
 out vec4 fragColor;
 void main() {
@@ -191,11 +185,11 @@ void main() {
     vec3 v = toEye / max(distance, 1e-4);
     float facing = max(dot(n, v), 0.0);
     float fresnel = 0.03 + 0.97 * pow(1.0 - facing, 5.0);
-    float sun = sunVisible();
+    float sun = sunVisible(vWorld, vec3(0.0, 1.0, 0.0));
     vec3 body = base.rgb * (uAmbient * mix(uHorizon, uZenith, 0.5) * 0.8 + uSunLight * max(dot(n, uSunDirection), 0.0) * 0.25 * sun);
     vec3 colour = mix(body, skyColour(reflect(-v, n)), fresnel);
     colour += uSunLight * pow(max(dot(reflect(-uSunDirection, n), v), 0.0), 220.0) * 2.0 * sun;
-    colour = mix(colour, vHaze, fogAmount(distance));
+    colour = mix(colour, hazeColour(-v), fogAmount(distance));
     fragColor = vec4(toScreen(colour), clamp(mix(base.a, 1.0, fresnel), 0.0, 1.0));
 }
 )";
@@ -205,7 +199,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in vec3 vHaze;
 uniform vec4 uBaseColor;
 uniform vec3 uEmissive;
 out vec4 fragColor;
