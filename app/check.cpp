@@ -1,6 +1,8 @@
 #include "app/check.h"
 #include "app/world_check.h"
 
+#include "app/check_models.h"
+
 #include <fmt/format.h>
 
 #include <set>
@@ -58,6 +60,7 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
     }
     eng::Resources resources(engine, assets / "resources");
     for (std::string& fault : resources.validate()) faults.push_back(std::move(fault));
+    for (std::string& fault : checkModelFiles(assets)) faults.push_back(std::move(fault));
 
     for (const std::string& fault : faults) out << "check: " << fault << '\n';
     if (!faults.empty()) {
@@ -67,8 +70,10 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
     std::size_t resourceCount = 0;
     for (const auto& entry : std::filesystem::directory_iterator(assets / "resources", ec))
         resourceCount += entry.is_regular_file() && entry.path().filename().string()[0] != '.';
-    out << fmt::format("check: {} is valid: {} scenes in the build list{}, {} resources\n", assets.string(),
-                       build.scenes().size(), unlisted ? fmt::format(" and {} more", unlisted) : "", resourceCount);
+    const std::size_t models = modelFileCount(assets);
+    out << fmt::format("check: {} is valid: {} scenes in the build list{}, {} resources{}\n", assets.string(),
+                       build.scenes().size(), unlisted ? fmt::format(" and {} more", unlisted) : "", resourceCount,
+                       models ? fmt::format(", {} models", models) : "");
     return 0;
 }
 

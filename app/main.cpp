@@ -60,6 +60,12 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string font;
     cli.add_option("--screenshot", screenshot, "Window: render --frames N frames of 1/60 s, write this .png or .bmp and exit");
+    app::WindowOptions start;
+    cli.add_option("--scene", start.scene, "Window: start in this scene (by name) instead of the start-up scene");
+    cli.add_option("--level", start.level, "Window: start on this level (1 to 10) of the gameplay scene")->check(CLI::Range(1, 10));
+    cli.add_option("--moment", start.moment, "Window, with --level: start, loading, cages or final (the autopilot drives there)")
+        ->check(CLI::IsMember({"start", "loading", "cages", "final"}));
+    cli.add_flag("--hide-ui", start.hideUi, "Window: draw the 3D view without the user interface");
     cli.add_option("--font", font, "Window: font file for text labels (default $TRUCKGAME_FONT, else WenQuanYi Micro Hei)");
     cli.add_flag("--autoplay", autoplay, "With --headless: the autopilot plays the levels in turn from the first");
     auto* levelsOption = cli.add_option("--levels", levels, "Levels the autoplay plays (default 10)")->check(CLI::Range(1, 10));
@@ -170,7 +176,7 @@ int main(int argc, char** argv) {
         }
         if (headless && !autoplay) return app::runHeadless(options, std::cout);
         if (inWindow) {
-            app::WindowOptions window;
+            app::WindowOptions window = start;
             window.game = options;
             window.screenshot = screenshot;
             window.font = font;

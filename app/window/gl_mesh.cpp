@@ -1,10 +1,26 @@
 #include "app/window/gl_mesh.h"
 
-#include <cstddef>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace app {
 
+namespace {
+const void* at(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
+}  // namespace
+
 GlMesh::GlMesh(const eng::Mesh& mesh) : count_(static_cast<GLsizei>(mesh.indices.size())) {
+    glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (const eng::MeshVertex& v : mesh.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    if (!mesh.vertices.empty()) centre_ = (lo + hi) * 0.5f;
+    for (const eng::MeshVertex& v : mesh.vertices) radius_ = std::max(radius_, glm::distance(v.position, centre_));
+
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertices_);
@@ -17,9 +33,17 @@ GlMesh::GlMesh(const eng::Mesh& mesh) : count_(static_cast<GLsizei>(mesh.indices
                  mesh.indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(eng::MeshVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(eng::MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(eng::MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(eng::MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(eng::MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(eng::MeshVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(eng::MeshVertex, uv)));
+    for (GLuint i = 4; i <= 8; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribDivisor(i, 1);
+    }
     glBindVertexArray(0);
 }
 
@@ -29,9 +53,16 @@ GlMesh::~GlMesh() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlMesh::draw() const {
+void GlMesh::draw(GLuint instances, std::size_t first, GLsizei count) const {
     glBindVertexArray(vertexArray_);
-    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+    // OpenGL 3.3 has no base instance: the instance attributes point at the first one instead.
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const auto stride = static_cast<GLsizei>(sizeof(GlInstance));
+    const std::size_t base = first * sizeof(GlInstance);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(GlInstance, world) + column * 16));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(GlInstance, tint)));
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 }  // namespace app

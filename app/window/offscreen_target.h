@@ -20,6 +20,7 @@ public:
 
     glm::ivec2 size() const { return size_; }
     void bind() const;
+    GLuint framebuffer() const { return framebuffer_; }
     // What was drawn into it, top row first.
     RgbImage read() const;
 

@@ -13,7 +13,16 @@ namespace eng {
 ENG_REGISTER(ModelRenderer);
 
 void ModelRenderer::reflect(TypeBuilder<ModelRenderer>& t) {
-    t.field("model", &ModelRenderer::model).field("tint", &ModelRenderer::tint).field("castShadows", &ModelRenderer::castShadows);
+    t.field("model", &ModelRenderer::model)
+        .field("tint", &ModelRenderer::tint)
+        .field("castShadows", &ModelRenderer::castShadows)
+        // The check reads the model file, as a window would: a missing or broken one is a fault.
+        .lint([](const ModelRenderer& r) {
+            std::vector<std::string> faults;
+            if (const std::string& problem = Engine::current().service<ModelLibrary>().problem(r.model); !problem.empty())
+                faults.push_back(fmt::format("model \"{}\": {}", r.model, problem));
+            return faults;
+        });
 }
 
 void ModelRenderer::setNodePose(std::string_view node, const glm::mat4& local) {

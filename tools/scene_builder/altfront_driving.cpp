@@ -12,6 +12,7 @@
 #include "platform/vehicle/truck_prefab.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "tools/scene_builder/driving_controls.h"
+#include "tools/scene_builder/dressing.h"
 #include "tools/scene_builder/scene_parts.h"
 #include "tools/scene_builder/world_dressing.h"
 
@@ -41,6 +42,7 @@ void buildDrivingScene(std::string_view name, DrivingWorld world, const std::str
 
     platform::TruckParts truck = platform::makeTruck("Truck");
     truck.root->setFileId("truck");
+    dressTruck(truck);
     for (std::size_t i = 0; i < truck.chassis.size(); ++i) truck.chassis[i]->setFileId("truck/chassis" + std::to_string(i + 1));
     for (std::size_t i = 0; i < truck.wheels.size(); ++i) truck.wheels[i]->setFileId("truck/wheel" + std::to_string(i + 1));
     truck.root->transform().setLocalPosition({0.0f, platform::truckRestHeight(), 0.0f});

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/progress/catalogue.h"
+#include "tools/scene_builder/dressing.h"
 #include "tools/scene_builder/scene_parts.h"
 
 namespace tools {
@@ -33,24 +34,17 @@ Layout at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor
 struct TruckLook {
     const char* name;
     eng::Color body;
+    const char* model;
 };
 constexpr std::array<TruckLook, 3> kTrucks{{
-    {"RedTruck", {0.8f, 0.15f, 0.1f, 1.0f}},
-    {"BlueTruck", {0.15f, 0.3f, 0.8f, 1.0f}},
-    {"YellowTruck", {0.95f, 0.8f, 0.1f, 1.0f}},
+    {"RedTruck", {0.8f, 0.15f, 0.1f, 1.0f}, "truck"},
+    {"BlueTruck", {0.15f, 0.3f, 0.8f, 1.0f}, "truck_blue"},
+    {"YellowTruck", {0.95f, 0.8f, 0.1f, 1.0f}, "truck_yellow"},
 }};
 
-// A truck to look at (boxes in the stock truck's proportions), no physics.
-GameObject& makeTruckModel(const std::string& id, const std::string& name, GameObject& parent, eng::Color body) {
-    GameObject& truck = makeObject(id, name, &parent, glm::vec3(0.0f), 150.0f);
-    const eng::Color dark{0.15f, 0.15f, 0.15f, 1.0f};
-    makeFigure(id + "/cab", "Cab", truck, {0.0f, 1.3f, 2.2f}, {2.3f, 1.8f, 1.8f}, body);
-    makeFigure(id + "/cargo", "Cargo", truck, {0.0f, 1.45f, -0.9f}, {2.4f, 2.1f, 4.4f}, {0.85f, 0.85f, 0.8f, 1.0f});
-    makeFigure(id + "/frame", "Frame", truck, {0.0f, 0.4f, 0.0f}, {1.8f, 0.4f, 6.2f}, dark);
-    const std::array<glm::vec3, 4> wheels{{{-1.05f, 0.5f, 1.95f}, {1.05f, 0.5f, 1.95f}, {-1.05f, 0.5f, -1.95f}, {1.05f, 0.5f, -1.95f}}};
-    for (std::size_t k = 0; k < wheels.size(); ++k)
-        makeFigure(id + "/wheel" + std::to_string(k + 1), "Wheel", truck, wheels[k], {0.4f, 1.0f, 1.0f}, dark);
-    return truck;
+// A truck to look at, no physics.
+GameObject& makeTruckModel(const std::string& id, const TruckLook& look, GameObject& parent) {
+    return makeShowroomTruck(id, look.name, parent, look.model, 150.0f);
 }
 
 // A camera looking at the origin from behind and above, for the trucks on show.
@@ -59,6 +53,7 @@ void makeShowroomCamera() {
     camera.transform().setLocalEulerAngles({12.0f, 0.0f, 0.0f});
     camera.setTag("MainCamera");
     camera.addComponent<eng::Camera>();
+    makeShowroomFloor();
 }
 
 // The lock over a level button ("<kind>Lock<number>"); player_aids.cpp makes it keep the pointer
@@ -117,7 +112,7 @@ void buildNewTruckSelectionScene() {
     makeShowroomCamera();
     GameObject& selectorObject = makeObject("trucks", "TruckSelector");
     auto& selector = selectorObject.addComponent<TruckSelector>();
-    for (const TruckLook& look : kTrucks) makeTruckModel(std::string("trucks/") + look.name, look.name, selectorObject, look.body);
+    for (const TruckLook& look : kTrucks) makeTruckModel(std::string("trucks/") + look.name, look, selectorObject);
     const std::string_view type = "TruckSelector";
 
     GameObject& canvas = makeCanvas("canvas", "Canvas");
@@ -212,7 +207,7 @@ void buildTruckCarouselScene() {
     // Each truck and its name card share a tag, so they show and hide together.
     for (const TruckLook& look : kTrucks) {
         const std::string id = std::string("carousel/") + look.name;
-        GameObject& truck = makeTruckModel(id, look.name, carouselObject, look.body);
+        GameObject& truck = makeTruckModel(id, look, carouselObject);
         truck.setTag(look.name);
         GameObject& card = makeLabel(std::string("canvas/trucks/") + look.name, std::string(look.name) + "Card", trucksPanel,
                                      at({0.5f, 0.0f}, {0.0f, 190.0f}, {600.0f, 70.0f}), look.name, 44, look.body);

@@ -28,6 +28,7 @@
 #include "platform/vehicle/vehicle_spawner.h"
 #include "tools/scene_builder/animal_motion_parts.h"
 #include "tools/scene_builder/driving_controls.h"
+#include "tools/scene_builder/dressing.h"
 #include "tools/scene_builder/level_routes.h"
 #include "tools/scene_builder/scene_parts.h"
 #include "tools/scene_builder/world_dressing.h"
@@ -80,7 +81,7 @@ std::string number(int level) { return std::to_string(level + 1); }
 // An animal of kind s: its figure with an animator and the component that sets its states
 // (farm animals stand idle from the start, wild ones with every state off).
 GameObject& makeAnimal(const std::string& id, const Animal& s, GameObject& parent, glm::vec3 position) {
-    GameObject& animal = makeFigure(id, s.figure, parent, position + glm::vec3(0.0f, s.size.y / 2, 0.0f), s.size, s.color);
+    GameObject& animal = makeAnimalFigure(id, s.figure, parent, position);
     auto& animator = animal.addComponent<eng::Animator>();
     if (s.wild) animal.addComponent<Wendo_Animation>().ani = &animator;
     else animal.addComponent<animation>().ani = &animator;
@@ -166,6 +167,7 @@ Truck buildTruck(const LevelRoute& first) {
     platform::TruckParts parts = platform::makeTruck("Truck");
     Truck truck{parts.root, {}};
     parts.root->setFileId("truck");
+    dressTruck(parts);
     const std::array<const char*, 3> chassisIds{"truck/cab", "truck/cargo", "truck/frame"};
     for (std::size_t i = 0; i < parts.chassis.size(); ++i) parts.chassis[i]->setFileId(chassisIds[i]);
     const std::array<const char*, 4> wheelIds{"truck/wheel-fl", "truck/wheel-fr", "truck/wheel-rl", "truck/wheel-rr"};
@@ -199,7 +201,8 @@ GameObject& buildLoadingPoint(const std::string& id, int level, GameObject& pare
     const float rest = platform::truckRestHeight();
     GameObject& point = makeObject(id, "LoadingPoint" + number(level), &parent, onGround(where, rest));
     addGroundTrigger(point, kLoadingTrigger, rest);
-    addGroundPatch(point, {kLoadingTrigger.x, kLoadingTrigger.z}, rest, {1.0f, 0.85f, 0.1f, 0.6f});
+    addMarkerLight(point, 0.45f * kLoadingTrigger.x, rest, kLoadingLight);
+    makeLoadingRamp(id + "/ramp", point, {5.4f, -rest, 0.0f}, 0.0f);
     point.addComponent<Pelorin_LoaderPosition>();
     auto& pick = point.addComponent<Pelorin_RandomeIndexGenerator>();
     for (const Animal& s : kAnimals) {
@@ -251,15 +254,14 @@ void buildGameplayScene() {
 
     GameObject& cageTarget = makeObject("cage-target", "CageTarget", nullptr, onGround(routes[0].cages, rest), routes[0].cageHeading);
     addGroundTrigger(cageTarget, kCageTrigger, rest);
-    addGroundPatch(cageTarget, {kCageTrigger.x, kCageTrigger.z}, rest, {1.0f, 0.5f, 0.1f, 0.6f});
+    addMarkerLight(cageTarget, 0.45f * kCageTrigger.x, rest, kCageLight);
     auto& cages = cageTarget.addComponent<Pelorin_MoveToCagesPosition>();
-    const eng::Color cageColor{0.55f, 0.55f, 0.6f, 1.0f};
-    makeFigure("cage-target/left", "Cage", cageTarget, {-5.5f, 1.25f - rest, 0.0f}, {3.0f, 2.5f, 4.0f}, cageColor);
-    makeFigure("cage-target/right", "Cage", cageTarget, {5.5f, 1.25f - rest, 0.0f}, {3.0f, 2.5f, 4.0f}, cageColor);
+    makeCage("cage-target/left", cageTarget, {-5.5f, -rest, 0.0f}, 0.0f);
+    makeCage("cage-target/right", cageTarget, {5.5f, -rest, 0.0f}, 180.0f);
 
     GameObject& finalMarker = makeObject("final", "FinalDestination", nullptr, onGround(routes[0].final, rest));
     addGroundTrigger(finalMarker, kFinalTrigger, rest);
-    addGroundPatch(finalMarker, {kFinalTrigger.x, kFinalTrigger.z}, rest, {0.2f, 0.9f, 0.3f, 0.6f});
+    addMarkerLight(finalMarker, 0.42f * kFinalTrigger.x, rest, kFinalLight);
     auto& finish = finalMarker.addComponent<Pelorin_LevelEndFinalPosition>();
     // Off until the animals are loaded; the countdown on it therefore begins at the loading point.
     finalMarker.setActive(false);

@@ -1,5 +1,5 @@
 // The window front end end to end, under Xvfb: the demo scene rendered to a screenshot shows
-// the sky, the ground, the dressed shapes and the UI (a text label, a button, a half-filled
+// the sky (a gradient), the ground, the dressed shapes and the UI (a text label, a button, a half-filled
 // bar); a driver below OpenGL 3.3 and a missing display end the run with one line and exit 2.
 #include <gtest/gtest.h>
 
@@ -12,57 +12,21 @@
 #include <unistd.h>
 
 #include "app/run_truckgame.h"
+#include "app/window/screenshot_pixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using app_test::runShell;
 
-std::string quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using app_test::quote;
+using app_test::Rgb;
+using app_test::Shot;
 
-struct Rgb {
-    int r, g, b;
-};
-
-// The screenshot as pixels, top row first.
-class Shot {
-public:
-    explicit Shot(const fs::path& file) {
-        SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
-        if (!loaded) return;
-        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Shot() { SDL_FreeSurface(surface_); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    bool loaded() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgb at(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 3;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels in [x0, x1) x [y0, y1) for which `is` holds.
-    int count(int x0, int y0, int x1, int y1, const std::function<bool(Rgb)>& is) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += is(at(x, y)) ? 1 : 0;
-        return n;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
-
-bool sky(Rgb c) { return std::abs(c.r - 135) <= 2 && std::abs(c.g - 194) <= 2 && std::abs(c.b - 237) <= 2; }
+// The sky is a pale blue gradient, bluest at the top.
+bool sky(Rgb c) { return c.b > 200 && c.b > c.r + 15 && c.g > c.r && c.b >= c.g; }
 bool green(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; }
-bool yellow(Rgb c) { return c.r > 200 && c.g > 170 && c.b < 90; }
+bool yellow(Rgb c) { return c.r > 200 && c.g > 170 && c.b < 60; }
 bool blue(Rgb c) { return c.b > 180 && c.r < 80 && c.g < 120; }
 bool white(Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }
 bool red(Rgb c) { return c.r > 180 && c.g < 60 && c.b < 60; }
@@ -102,8 +66,9 @@ TEST_F(WindowUnderXvfb, ScreenshotShowsTheSceneAndItsUserInterface) {
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
 
-    // Sky above the horizon, ground below it.
+    // Sky above the horizon, ground below it; the sky pales towards the horizon.
     EXPECT_GT(shot.count(0, 120, 300, 240, sky), 300 * 120 * 9 / 10);
+    EXPECT_GT(shot.at(150, 230).r, shot.at(150, 5).r + 15);
     EXPECT_GT(shot.count(0, 480, 300, 600, green), 300 * 120 * 9 / 10);
     // The shapes stand in the middle: neither sky nor ground there.
     EXPECT_GT(shot.count(380, 300, 900, 450, [](Rgb c) { return !sky(c) && !green(c); }), 20000);

@@ -1,0 +1,20 @@
+// The GLSL (330 core) of the 3D view: lit surfaces, water, glow, the sun's shadow map and the sky.
+// Every stage that shades shares one model of light: the sun (with its shadow), hemisphere
+// ambient light between the sky and the ground, base colour / metallic / roughness, haze towards
+// the sky's colour with distance, and a filmic curve with gamma on the way to the screen.
+#pragma once
+
+#include <string>
+
+namespace app::shaders {
+
+std::string litVertex();      // also for water and glow
+std::string litFragment();
+std::string waterFragment();
+std::string glowFragment();
+std::string shadowVertex();
+std::string shadowFragment();
+std::string skyVertex();
+std::string skyFragment();
+
+}  // namespace app::shaders
