@@ -27,8 +27,7 @@ constexpr int kShadowMapSize = 2048;
 constexpr float kWaveHeight = 0.04f;  // m the water's surface rises and falls
 constexpr float kGroundSize = 100.0f; // m: shapes wider or longer than this are ground, which casts no shadow
 
-float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-glm::vec3 linear(const eng::Color& c) { return {linear(c.r), linear(c.g), linear(c.b)}; }
+glm::vec3 linear(const eng::Color& c) { return glm::vec3(eng::linearColor(c)); }
 
 // Shapes are painted in flat colours: a rough, non-metal surface; planes are seen from both sides.
 const eng::Material& shapeMaterial(eng::Shape shape) {

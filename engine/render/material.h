@@ -2,6 +2,9 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cmath>
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +13,11 @@
 #include "engine/ui/color.h"
 
 namespace eng {
+
+// Colour fields are written as artists pick them, in sRGB; lighting works on linear values.
+inline float linearChannel(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+// The colour with its red, green and blue made linear; alpha as it is.
+inline glm::vec4 linearColor(const Color& c) { return {linearChannel(c.r), linearChannel(c.g), linearChannel(c.b), c.a}; }
 
 // An 8-bit RGBA picture in sRGB, rows from the top.
 struct Texture {

@@ -41,8 +41,8 @@ void Road::collectDraws(std::vector<eng::MeshDraw>& out) {
     if (!mesh_) {
         RibbonStyle style;
         style.width = width;
-        style.surface = {surface.r, surface.g, surface.b, surface.a};
-        style.edge = {edge.r, edge.g, edge.b, edge.a};
+        style.surface = eng::linearColor(surface);
+        style.edge = eng::linearColor(edge);
         mesh_ = std::make_shared<const eng::Mesh>(roadRibbon(points, loop, style));
         auto material = std::make_shared<eng::Material>();
         material->roughness = 0.9f;

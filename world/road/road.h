@@ -19,7 +19,7 @@ public:
     float width = 8.0f;             // m, edge to edge
     bool loop = false;              // the last point joins the first
     float shoulder = 12.0f;         // m of flat ground beyond each edge
-    eng::Color surface{0.2f, 0.2f, 0.22f, 1.0f};
+    eng::Color surface{0.3f, 0.3f, 0.32f, 1.0f};  // sRGB, like every colour field
     eng::Color edge{0.8f, 0.8f, 0.75f, 1.0f};
     float drawDistance = 650.0f;  // m from the camera to the nearest point beyond which it is not drawn
 

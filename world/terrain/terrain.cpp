@@ -21,7 +21,7 @@ namespace {
 constexpr int kTileCells = 32;  // cells along each side of a drawn tile
 constexpr float kSkirt = 3.0f;  // m a coarse tile's skirt hangs down
 
-glm::vec4 linear(const eng::Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 linear(const eng::Color& c) { return eng::linearColor(c); }
 
 void positive(float v, const char* what) {
     if (!(v > 0.0f)) throw eng::FieldError(std::string(what) + " must be more than 0");

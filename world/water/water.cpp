@@ -67,7 +67,8 @@ void Water::collectDraws(std::vector<eng::MeshDraw>& out) {
     if (!mesh_) {
         mesh_ = std::make_shared<const eng::Mesh>(surfaceMesh(size + glm::vec2(2.0f * margin), level, {1.0f, 1.0f, 1.0f, 1.0f}));
         auto material = std::make_shared<eng::Material>();
-        material->baseColor = color;
+        const glm::vec4 linear = eng::linearColor(color);
+        material->baseColor = {linear.r, linear.g, linear.b, linear.a};
         material->roughness = 0.15f;
         material->surface = eng::Material::Surface::Water;
         material_ = std::move(material);

@@ -78,10 +78,21 @@ TEST_F(LevelPictures, AtTheStartTheTruckShowsItsWheelsAndShadowUnderASky) {
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
     const int usual = sorted[sorted.size() / 2];
     EXPECT_GT(std::count_if(around.begin(), around.end(), [&](int l) { return l < usual * 65 / 100; }), 1500) << "usual " << usual;
-    // The sky: pale blue, bluer at the top than at the horizon.
-    const Rgb top = shot->mean(0, 0, 1280, 4), horizon = shot->mean(0, 126, 1280, 130);
-    EXPECT_GT(top.b, top.r + 20);
-    EXPECT_GT(horizon.r, top.r + 10);
+    // The sky: pale blue, bluer at the top than just above the hills, column by column wherever
+    // both ends are sky (the HUD, the marker columns and hill tops are passed over).
+    const auto sky = [](Rgb c) { return c.b >= c.g && c.b > c.r + 15; };
+    int columns = 0, paler = 0;
+    for (int x = 0; x < 1280; x += 16) {
+        int y = 0;
+        while (y < 300 && shot->at(x, y).b >= shot->at(x, y).g) ++y;  // down to the first green
+        if (y < 40) continue;
+        const Rgb top = shot->at(x, 2), low = shot->at(x, y - 8);
+        if (!sky(top) || !sky(low)) continue;
+        ++columns;
+        if (low.r > top.r + 10) ++paler;
+    }
+    ASSERT_GT(columns, 20);
+    EXPECT_GT(paler, columns * 9 / 10);
 }
 
 TEST_F(LevelPictures, AtTheCagesThePensAndTheirLightShow) {
