@@ -11,16 +11,6 @@ namespace app {
 
 namespace {
 
-// Every component of type T in the world, on active objects or not.
-template <class T>
-std::vector<T*> everyComponent(eng::World& world) {
-    std::vector<T*> found;
-    for (const auto& object : world.objects())
-        if (!object->isDestroying())
-            for (T* c : object->getComponents<T>()) found.push_back(c);
-    return found;
-}
-
 bool active(const eng::Ref<eng::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 }  // namespace
@@ -38,28 +28,28 @@ std::optional<LevelTargets> LevelTargets::find(eng::World& world, int level, std
     LevelTargets t;
     t.level_ = level;
     const auto index = static_cast<std::size_t>(level);
-    const auto managers = everyComponent<Pelorin_GamplayManager>(world);
+    const auto managers = eng::componentsOfType<Pelorin_GamplayManager>(world);
     if (managers.empty() || !managers[0]->trucksList || !managers[0]->trucksList->getComponent<platform::Vehicle>()) {
         problem = "no Pelorin_GamplayManager whose trucksList has a Vehicle";
         return std::nullopt;
     }
     t.truck_ = managers[0]->trucksList;
-    for (auto* loader : everyComponent<Pelorin_LoaderPosition>(world)) t.loaders_.emplace_back(loader->gameObject());
-    const auto cages = everyComponent<Pelorin_MoveToCagesPosition>(world);
+    for (auto* loader : eng::componentsOfType<Pelorin_LoaderPosition>(world)) t.loaders_.emplace_back(loader->gameObject());
+    const auto cages = eng::componentsOfType<Pelorin_MoveToCagesPosition>(world);
     if (cages.empty() || index >= cages[0]->trucksList.size()) {
         problem = "no Pelorin_MoveToCagesPosition with a trucksList entry for the level";
         return std::nullopt;
     }
     t.cageTarget_ = cages[0]->gameObject();
     t.cageEntry_ = cages[0]->trucksList[index];
-    const auto finishes = everyComponent<Pelorin_LevelEndFinalPosition>(world);
+    const auto finishes = eng::componentsOfType<Pelorin_LevelEndFinalPosition>(world);
     if (finishes.empty()) {
         problem = "no Pelorin_LevelEndFinalPosition";
         return std::nullopt;
     }
     t.finish_ = finishes[0];
     t.failPanels_.push_back(finishes[0]->levelFailPanel);
-    for (auto* water : everyComponent<Pelorin_WaterDetector>(world))
+    for (auto* water : eng::componentsOfType<Pelorin_WaterDetector>(world))
         if (std::find(t.failPanels_.begin(), t.failPanels_.end(), water->levelFailPanel) == t.failPanels_.end())
             t.failPanels_.push_back(water->levelFailPanel);
     return t;

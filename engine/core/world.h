@@ -168,4 +168,15 @@ void World::dispatch(Component& component, std::string_view hook, F&& f) {
     }
 }
 
+// Every component of type T on the world's objects that are not being destroyed, active or not,
+// in the order of the objects.
+template <class T>
+std::vector<T*> componentsOfType(const World& world) {
+    std::vector<T*> found;
+    for (const auto& object : world.objects())
+        if (!object->isDestroying())
+            for (T* c : object->getComponents<T>()) found.push_back(c);
+    return found;
+}
+
 }  // namespace eng

@@ -11,15 +11,6 @@ namespace hud {
 
 namespace {
 
-template <class T>
-std::vector<T*> everyComponent(eng::World& world) {
-    std::vector<T*> found;
-    for (const auto& object : world.objects())
-        if (!object->isDestroying())
-            for (T* c : object->getComponents<T>()) found.push_back(c);
-    return found;
-}
-
 bool active(const eng::Ref<eng::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 template <class T>
@@ -31,21 +22,21 @@ eng::Ref<T> entryOf(const std::vector<eng::Ref<T>>& list, int index) {
 
 LevelLegs LevelLegs::find(eng::World& world) {
     LevelLegs legs;
-    const auto finishes = everyComponent<Pelorin_LevelEndFinalPosition>(world);
+    const auto finishes = eng::componentsOfType<Pelorin_LevelEndFinalPosition>(world);
     if (finishes.empty()) return legs;
     legs.level_ = eng::prefs().getInt(game::keys::CurrentLevelNumber, game::defaults::CurrentLevelNumber);
     legs.finish_ = finishes[0];
     legs.failPanels_.push_back(finishes[0]->levelFailPanel);
-    for (auto* water : everyComponent<Pelorin_WaterDetector>(world)) legs.failPanels_.push_back(water->levelFailPanel);
-    for (auto* loader : everyComponent<Pelorin_LoaderPosition>(world)) {
+    for (auto* water : eng::componentsOfType<Pelorin_WaterDetector>(world)) legs.failPanels_.push_back(water->levelFailPanel);
+    for (auto* loader : eng::componentsOfType<Pelorin_LoaderPosition>(world)) {
         legs.loaders_.emplace_back(loader->gameObject());
         if (!legs.finalPoint_) legs.finalPoint_ = entryOf(loader->finalPositions, legs.level_);
     }
-    if (const auto cages = everyComponent<Pelorin_MoveToCagesPosition>(world); !cages.empty()) {
+    if (const auto cages = eng::componentsOfType<Pelorin_MoveToCagesPosition>(world); !cages.empty()) {
         legs.cageTarget_ = cages[0]->gameObject();
         legs.cageEntry_ = entryOf(cages[0]->trucksList, legs.level_);
     }
-    if (const auto managers = everyComponent<Pelorin_GamplayManager>(world); !managers.empty()) legs.manager_ = managers[0];
+    if (const auto managers = eng::componentsOfType<Pelorin_GamplayManager>(world); !managers.empty()) legs.manager_ = managers[0];
     return legs;
 }
 

@@ -20,12 +20,13 @@ CommandResult runShell(const std::string& command) {
     return result;
 }
 
+std::string quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
 CommandResult runTruckgame(std::initializer_list<std::string> args) {
-    auto quote = [](const std::string& s) {
-        std::string out = "'";
-        for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return out + "'";
-    };
     std::string command = quote(TRUCK_BINARY);
     for (const std::string& a : args) command += " " + quote(a);
     return runShell(command);

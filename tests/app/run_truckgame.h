@@ -12,6 +12,8 @@ struct CommandResult {
 };
 
 CommandResult runShell(const std::string& command);
+// s quoted for the shell.
+std::string quote(const std::string& s);
 // truckgame with these arguments, each quoted for the shell.
 CommandResult runTruckgame(std::initializer_list<std::string> args);
 

@@ -18,50 +18,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/run_truckgame.h"
+#include "app/window/screenshot_pixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct Rgb {
-    int r, g, b;
-};
-
-// A BMP screenshot as pixels, x from the left, y from the top.
-class Shot {
-public:
-    explicit Shot(const fs::path& file) {
-        if (SDL_Surface* loaded = SDL_LoadBMP(file.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Shot() { SDL_FreeSurface(surface_); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    bool loaded() const { return surface_ != nullptr; }
-    Rgb at(int x, int y) const {
-        const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 3;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels in [x0, x1) x [y0, y1) for which `is` holds.
-    int count(int x0, int y0, int x1, int y1, const std::function<bool(Rgb)>& is) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += is(at(x, y)) ? 1 : 0;
-        return n;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using app_test::quote;
+using app_test::Rgb;
+using app_test::Shot;
 
 bool dark(Rgb c) { return c.r < 60 && c.g < 70 && c.b < 80; }
 bool yellow(Rgb c) { return c.r > 200 && c.g > 160 && c.b < 90; }

@@ -32,14 +32,6 @@ float segmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::distance(p, a + ab * t);
 }
 
-template <class T>
-std::vector<T*> everyComponent(eng::World& world) {
-    std::vector<T*> found;
-    for (const auto& o : world.objects())
-        for (T* c : o->getComponents<T>()) found.push_back(c);
-    return found;
-}
-
 struct SceneCase {
     const char* scene;
     std::size_t pieces;    // at least
@@ -64,13 +56,13 @@ TEST_P(ShippedScenery, StandsOnTheGroundOffTheWay) {
         std::string what;
     };
     std::vector<Line> keepOff;
-    for (world::Road* road : everyComponent<world::Road>(world)) {
+    for (world::Road* road : eng::componentsOfType<world::Road>(world)) {
         const std::vector<glm::vec3> line = road->worldLine();
         for (std::size_t k = 0; k + 1 < line.size(); ++k)
             keepOff.push_back({flat(line[k]), flat(line[k + 1]), road->width / 2 + road->shoulder, "road " + road->name()});
     }
     ASSERT_FALSE(keepOff.empty());
-    for (auto* m : everyComponent<Pelorin_GamplayManager>(world))
+    for (auto* m : eng::componentsOfType<Pelorin_GamplayManager>(world))
         for (std::size_t i = 0; i < m->trucksStartPositons.size(); ++i) {
             const auto* loader = m->RandomLoaderAnimals[i]->getComponent<Pelorin_LoaderPosition>();
             const std::vector<glm::vec2> route{flat(m->trucksStartPositons[i]->transform().position()),
@@ -85,7 +77,7 @@ TEST_P(ShippedScenery, StandsOnTheGroundOffTheWay) {
             }
         }
     std::vector<world::Basin> pools;
-    for (world::Water* w : everyComponent<world::Water>(world)) pools.push_back(w->basin());
+    for (world::Water* w : eng::componentsOfType<world::Water>(world)) pools.push_back(w->basin());
 
     struct Piece {
         glm::vec3 at;
@@ -94,7 +86,7 @@ TEST_P(ShippedScenery, StandsOnTheGroundOffTheWay) {
     };
     std::vector<Piece> pieces;
     int solid = 0;
-    for (world::Scenery* s : everyComponent<world::Scenery>(world)) {
+    for (world::Scenery* s : eng::componentsOfType<world::Scenery>(world)) {
         ASSERT_FALSE(s->placements.empty()) << s->name();
         // Trees and rocks stop a truck that drives into them: one part per piece.
         if (s->model != "fence") {
@@ -117,7 +109,7 @@ TEST_P(ShippedScenery, StandsOnTheGroundOffTheWay) {
         }
     }
     int buildings = 0;
-    for (eng::ModelRenderer* r : everyComponent<eng::ModelRenderer>(world))
+    for (eng::ModelRenderer* r : eng::componentsOfType<eng::ModelRenderer>(world))
         if (r->model == "barn" || r->model == "farmhouse") {
             pieces.push_back({r->transform().position(), 7.0f, r->name()});
             EXPECT_NEAR(r->transform().position().y, terrain->heightAt(r->transform().position()), 1e-4f) << r->name();

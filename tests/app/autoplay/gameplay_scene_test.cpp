@@ -43,20 +43,12 @@ float distanceToBox(glm::vec2 a, glm::vec2 b, glm::vec2 centre, glm::vec2 half, 
     return best;
 }
 
-template <class T>
-std::vector<T*> everyComponent(eng::World& world) {
-    std::vector<T*> found;
-    for (const auto& o : world.objects())
-        for (T* c : o->getComponents<T>()) found.push_back(c);
-    return found;
-}
-
 TEST(GameplayScene, EveryLevelsRouteIsDrivable) {
     eng::EngineOptions options;
     options.assets = kAssets;
     eng::Engine engine(std::move(options));
     ASSERT_TRUE(engine.scenes().loadNow("Pelorin_GamePlay"));
-    const auto managers = everyComponent<Pelorin_GamplayManager>(engine.world());
+    const auto managers = eng::componentsOfType<Pelorin_GamplayManager>(engine.world());
     ASSERT_EQ(managers.size(), 1u);
     const Pelorin_GamplayManager& m = *managers[0];
     const GameObject& ground = *engine.world().find("Ground", true);
@@ -68,7 +60,7 @@ TEST(GameplayScene, EveryLevelsRouteIsDrivable) {
         glm::quat turn;
     };
     std::vector<Pool> pools;
-    for (auto* water : everyComponent<Pelorin_WaterDetector>(engine.world())) {
+    for (auto* water : eng::componentsOfType<Pelorin_WaterDetector>(engine.world())) {
         const glm::vec3 size = water->gameObject().getComponent<eng::BoxCollider>()->size;
         pools.push_back({flat(water->gameObject()), glm::vec2(size.x, size.z) / 2.0f, water->transform().rotation()});
     }

@@ -17,17 +17,13 @@
 
 namespace {
 
+using app_test::quote;
+
 namespace fs = std::filesystem;
 
 const fs::path kSource = TRUCK_SOURCE_DIR;
 const fs::path kAssets = kSource / "assets";
 const std::string kMenuWalk = (kSource / "tests/scenarios/shipped/road.scn").string();
-
-std::string quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 class Replays : public ::testing::Test {
 protected:

@@ -14,14 +14,10 @@
 
 namespace {
 
+using app_test::quote;
+
 namespace fs = std::filesystem;
 using app_test::runShell;
-
-std::string quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 class WindowReplayUnderXvfb : public ::testing::Test {
 protected:

@@ -20,13 +20,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using app_test::quote;
 
-std::string quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+namespace fs = std::filesystem;
 
 // Chromium on PATH (Debian's chromium), or nothing.
 std::optional<fs::path> findChromium() {

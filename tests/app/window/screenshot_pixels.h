@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "app/run_truckgame.h"
+
 namespace app_test {
 
 struct Rgb {
@@ -57,12 +59,5 @@ public:
 private:
     SDL_Surface* surface_ = nullptr;
 };
-
-// s quoted for the shell.
-inline std::string quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 }  // namespace app_test
