@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <optional>
 #include <fstream>
@@ -319,6 +320,13 @@ StagedObjects stage(World& world, const Node& document, const std::string& file,
 
     StagedObjects staged;
     std::unordered_map<std::string, GameObject*> ids;
+    // Whether a type makes components at all, asked once per type (each ask makes one).
+    std::unordered_map<const TypeInfo*, bool> makes;
+    auto canMake = [&](const TypeInfo& type) {
+        auto [it, added] = makes.emplace(&type, false);
+        if (added) it->second = type.make && type.make();
+        return it->second;
+    };
     staged.objects.reserve(nodes.size());
     ids.reserve(nodes.size());
     auto where = [&](std::size_t i) { return Where{file, i, staged.objects[i]->fileId()}; };
@@ -378,7 +386,7 @@ StagedObjects stage(World& world, const Node& document, const std::string& file,
             const TypeInfo* info = TypeRegistry::instance().find(type->text());
             if (!info || info->kind != TypeInfo::Kind::Component)
                 throw AssetError(fmt::format("{}: unknown component type \"{}\"", label.str(), type->text()));
-            if (!info->make || !info->make())
+            if (!canMake(*info))
                 throw AssetError(fmt::format("{}: component type \"{}\" cannot be created", label.str(), info->name));
             Component& component = world.stageComponent(object, *info);
             component.setEnabled(optional<bool>(c, "enabled", true, "true or false", at));
@@ -416,16 +424,52 @@ StagedObjects stageObjects(World& world, const json& document, const std::string
     return stage(world, TreeNode{&document}, file, outside);
 }
 
+namespace {
+
+// The file's text with the padding the fast parser reads past the end, and the parser; both keep
+// their memory from one file to the next, so loading a scene allocates nothing of its size.
+struct FastReader {
+    std::string text;
+    simdjson::dom::parser parser;
+    bool busy = false;
+};
+
+bool readPadded(const std::string& path, std::string& text, std::size_t& size) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bool read = std::fseek(f, 0, SEEK_END) == 0;
+    const long length = read ? std::ftell(f) : -1;
+    read = read && length >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (read) {
+        size = static_cast<std::size_t>(length);
+        if (text.size() < size + simdjson::SIMDJSON_PADDING) text.resize(size + simdjson::SIMDJSON_PADDING);
+        read = std::fread(text.data(), 1, size, f) == size;
+    }
+    std::fclose(f);
+    return read;
+}
+
+}  // namespace
+
 StagedObjects stageFile(World& world, const std::string& path,
                         const std::unordered_map<std::string, GameObject*>* outside) {
-    simdjson::padded_string text;
-    if (simdjson::padded_string::load(path).get(text) != simdjson::SUCCESS) return stageObjects(world, readJsonFile(path), path, outside);
-    simdjson::dom::parser parser;
+    thread_local FastReader shared;
+    FastReader own;
+    FastReader& reader = shared.busy ? own : shared;
+    reader.busy = true;
+    struct Release {
+        FastReader& r;
+        ~Release() { r.busy = false; }
+    } release{reader};
+    std::size_t size = 0;
+    // What cannot be read this way is read the ordinary way, which words the fault.
+    if (!readPadded(path, reader.text, size)) return stageObjects(world, readJsonFile(path), path, outside);
     simdjson::dom::element root;
-    if (parser.parse(text).get(root) != simdjson::SUCCESS) {
+    const simdjson::padded_string_view text(reader.text.data(), size, reader.text.size());
+    if (reader.parser.parse(text).get(root) != simdjson::SUCCESS) {
         // The library's parser words the fault with its line and column, and takes the little the
         // fast one leaves out (integers beyond 64 bits, nesting deeper than 1,024).
-        return stageObjects(world, parseJsonFile(std::string(text.data(), text.size()), path), path, outside);
+        return stageObjects(world, parseJsonFile(std::string(reader.text.data(), size), path), path, outside);
     }
     return stage(world, FastNode{root}, path, outside);
 }
