@@ -410,6 +410,9 @@ StagedObjects stage(World& world, const Node& document, const std::string& file,
                     field->read(component, value.value(), reader);
                 } catch (const FieldError& e) {
                     throw AssetError(fmt::format("{}: {}.{}: {}", where(i).str(), type.name, name, e.what()));
+                } catch (const json::exception& e) {
+                    // A reader that took a value for what it is not still names the field.
+                    throw AssetError(fmt::format("{}: {}.{}: {}", where(i).str(), type.name, name, e.what()));
                 }
             });
         });
