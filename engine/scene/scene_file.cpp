@@ -183,10 +183,17 @@ struct FastNode {
     std::string_view text() const { return scalarOf<std::string_view>(e); }
     bool boolean() const { return scalarOf<bool>(e); }
     double number() const { return scalarOf<double>(e); }
-    std::optional<FastNode> find(const char* key) const {
+    std::optional<FastNode> find(std::string_view key) const {
+        // Keys are short: compared in line, which is quicker here than a call to memcmp.
+        auto same = [key](std::string_view k) {
+            if (k.size() != key.size()) return false;
+            for (std::size_t i = 0; i < k.size(); ++i)
+                if (k[i] != key[i]) return false;
+            return true;
+        };
         std::optional<FastNode> found;
         for (simdjson::dom::key_value_pair kv : objectOf(e))
-            if (kv.key == key) found = FastNode{kv.value};
+            if (same(kv.key)) found = FastNode{kv.value};
         return found;
     }
     template <class F>
@@ -204,7 +211,14 @@ struct FastNode {
         }
         std::size_t count = 0;
         for (simdjson::dom::key_value_pair kv : object) items[count++] = {kv.key, kv.value};
-        std::stable_sort(items, items + count, [](const Item& a, const Item& b) { return a.first < b.first; });
+        auto byKey = [](const Item& a, const Item& b) { return a.first < b.first; };
+        if (count <= local.size()) {
+            // Insertion sort: stable, in place, and quickest for a handful of keys.
+            for (std::size_t i = 1; i < count; ++i)
+                for (std::size_t j = i; j > 0 && byKey(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+        } else {
+            std::stable_sort(items, items + count, byKey);
+        }
         for (std::size_t i = 0; i < count; ++i)
             if (i + 1 == count || items[i + 1].first != items[i].first) f(items[i].first, FastNode{items[i].second});
     }

@@ -44,6 +44,13 @@ Outcome fromDocument(eng::Engine& engine, const std::string& text, const std::st
 
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+// More members than an object of a scene file usually has, with equal keys among them.
+std::string manyKeys() {
+    std::string fields = R"("speed": 2, "label": "x")";
+    for (int i = 0; i < 20; ++i) fields += ", \"count\": " + std::to_string(i);
+    return R"({"objects": [{"components": [{"type": "SupportProbe", "fields": {)" + fields + "}}]}]}";
+}
+
 TEST(SceneReader, FileAndDocumentReadersAgree) {
     struct Case {
         const char* name;
@@ -60,6 +67,7 @@ TEST(SceneReader, FileAndDocumentReadersAgree) {
          true},
         {"the last of equal keys counts", R"({"objects": [{"id": "a", "name": "First", "name": "Second",
             "components": [{"type": "SupportProbe", "fields": {"count": 1, "count": 2}}]}]})", true},
+        {"many members", manyKeys(), true},
         {"integers as the document reads them", R"({"objects": [{"components": [{"type": "SupportProbe",
             "fields": {"count": 2147483647, "list": [-0, 0, -2147483648]}}]}]})", true},
         {"integer beyond 64 bits", R"({"objects": [{"components": [{"type": "SupportProbe",
