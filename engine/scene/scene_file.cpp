@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cmath>
-#include <optional>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/world.h"
@@ -275,21 +276,57 @@ T optional(const Node& node, const char* key, T fallback, std::string_view kind,
     }
 }
 
+// The ids of one file's objects: open addressing over the ids' text, which the staged objects
+// keep (each object stays where it is until the staging ends).
+class IdIndex {
+public:
+    explicit IdIndex(std::size_t count) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * count) capacity *= 2;
+        slots_.resize(capacity);
+    }
+    // False when an earlier object has the id.
+    bool add(std::string_view id, GameObject* object) {
+        const std::size_t hash = std::hash<std::string_view>{}(id);
+        Slot* slot = probe(id, hash);
+        if (slot->object) return false;
+        *slot = {hash, id, object};
+        return true;
+    }
+    GameObject* find(std::string_view id) const {
+        return const_cast<IdIndex*>(this)->probe(id, std::hash<std::string_view>{}(id))->object;
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::string_view id;
+        GameObject* object = nullptr;
+    };
+    // The slot holding id, or the empty one where it would go (the table is never more than half full).
+    Slot* probe(std::string_view id, std::size_t hash) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (!slot.object || (slot.hash == hash && slot.id == id)) return &slot;
+        }
+    }
+    std::vector<Slot> slots_;
+};
+
 class StagingReader final : public FieldReader {
 public:
-    StagingReader(const std::unordered_map<std::string, GameObject*>& ids,
-                  const std::unordered_map<std::string, GameObject*>* outside)
+    StagingReader(const IdIndex& ids, const std::unordered_map<std::string, GameObject*>* outside)
         : ids_(ids), outside_(outside) {}
     GameObject& object(std::string_view id) override {
-        const std::string key(id);
-        if (auto it = ids_.find(key); it != ids_.end()) return *it->second;
+        if (GameObject* found = ids_.find(id)) return *found;
         if (outside_)
-            if (auto it = outside_->find(key); it != outside_->end() && Ref<GameObject>(it->second)) return *it->second;
+            if (auto it = outside_->find(std::string(id)); it != outside_->end() && Ref<GameObject>(it->second)) return *it->second;
         throw FieldError(fmt::format("no object with id \"{}\" in this file", id));
     }
 
 private:
-    const std::unordered_map<std::string, GameObject*>& ids_;
+    const IdIndex& ids_;
     const std::unordered_map<std::string, GameObject*>* outside_;
 };
 
@@ -333,7 +370,7 @@ StagedObjects stage(World& world, const Node& document, const std::string& file,
     list->forEachElement([&](std::size_t, const Node& node) { nodes.push_back(node); });
 
     StagedObjects staged;
-    std::unordered_map<std::string, GameObject*> ids;
+    IdIndex ids(nodes.size());
     // Whether a type makes components at all, asked once per type (each ask makes one).
     std::unordered_map<const TypeInfo*, bool> makes;
     auto canMake = [&](const TypeInfo& type) {
@@ -342,7 +379,6 @@ StagedObjects stage(World& world, const Node& document, const std::string& file,
         return it->second;
     };
     staged.objects.reserve(nodes.size());
-    ids.reserve(nodes.size());
     auto where = [&](std::size_t i) { return Where{file, i, staged.objects[i]->fileId()}; };
 
     // Pass 1: the objects themselves.
@@ -356,10 +392,11 @@ StagedObjects stage(World& world, const Node& document, const std::string& file,
         auto object = world.stageObject(optional<std::string>(node, "name", "GameObject", "a text", named));
         object->setTag(optional<std::string>(node, "tag", "Untagged", "a text", named));
         world.setActive(*object, optional<bool>(node, "active", true, "true or false", named));
-        if (!id.empty() && !ids.emplace(id, object.get()).second)
-            throw AssetError(fmt::format("{}: the id is used by an earlier object too", named.str()));
         object->setFileId(std::move(id));
+        GameObject& made = *object;
         staged.objects.push_back(std::move(object));
+        if (!made.fileId().empty() && !ids.add(made.fileId(), &made))
+            throw AssetError(fmt::format("{}: the id is used by an earlier object too", where(i).str()));
     }
 
     // Pass 2: parents, in file order so that children keep the file's order.
@@ -367,12 +404,12 @@ StagedObjects stage(World& world, const Node& document, const std::string& file,
         auto it = nodes[i].find("parent");
         if (!it || it->isNull()) continue;
         if (!it->isString()) throw AssetError(fmt::format("{}: \"parent\": expected an object id, found {}", where(i).str(), describe(*it)));
-        auto parent = ids.find(std::string(it->text()));
-        if (parent == ids.end()) throw AssetError(fmt::format("{}: \"parent\": no object with id \"{}\" in this file", where(i).str(), it->text()));
+        GameObject* parent = ids.find(it->text());
+        if (!parent) throw AssetError(fmt::format("{}: \"parent\": no object with id \"{}\" in this file", where(i).str(), it->text()));
         GameObject& child = *staged.objects[i];
-        for (Transform* t = &parent->second->transform(); t; t = t->parent())
+        for (Transform* t = &parent->transform(); t; t = t->parent())
             if (t == &child.transform()) throw AssetError(fmt::format("{}: \"parent\": the parent chain loops back to this object", where(i).str()));
-        world.reparent(child.transform(), &parent->second->transform(), false);
+        world.reparent(child.transform(), &parent->transform(), false);
     }
 
     // Pass 3: transforms, components, then fields (which may refer to any component).
