@@ -39,7 +39,7 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
         listed.insert(scene);
         const std::string file = build.fileOf(scene).string();
         try {
-            const eng::StagedObjects staged = eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+            const eng::StagedObjects staged = eng::stageFile(engine.world(), file);
             for (std::string& fault : eng::lintObjects(staged, file)) faults.push_back(std::move(fault));
             for (std::string& fault : worldFaults(staged, file)) faults.push_back(std::move(fault));
         } catch (const eng::AssetError& e) {
@@ -52,7 +52,7 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
         ++unlisted;
         const std::string file = entry.path().string();
         try {
-            const eng::StagedObjects staged = eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+            const eng::StagedObjects staged = eng::stageFile(engine.world(), file);
             for (std::string& fault : eng::lintObjects(staged, file)) faults.push_back(std::move(fault));
         } catch (const eng::AssetError& e) {
             faults.push_back(e.what());

@@ -92,6 +92,8 @@ std::unique_ptr<DataAsset> Resources::makeAsset(const json& doc, const TypeInfo*
                 field->read(*asset, value, reader);
             } catch (const FieldError& e) {
                 throw AssetError(fmt::format("{}: {}.{}: {}", file, typeName, key, e.what()));
+            } catch (const json::exception& e) {
+                throw AssetError(fmt::format("{}: {}.{}: {}", file, typeName, key, e.what()));
             }
         }
     }

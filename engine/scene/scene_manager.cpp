@@ -40,7 +40,7 @@ std::optional<SceneManager::Pending> SceneManager::prepare(std::string_view name
         Pending p;
         p.name = std::string(name);
         p.buildIndex = buildIndex;
-        p.staged = stageObjects(engine_.world(), readJsonFile(file), file);
+        p.staged = stageFile(engine_.world(), file);
         p.frame = engine_.time().frameCount();
         p.realTime = engine_.time().realTime();
         return p;
