@@ -12,6 +12,7 @@
 // are its parts. The time per collider should not grow with N.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -83,7 +84,13 @@ void BM_CollidersOnOneObject(benchmark::State& state) {
     const bool body = state.range(1) != 0;
     eng::Engine engine;
     auto& physics = engine.service<eng::PhysicsWorld>();
+    using Clock = std::chrono::steady_clock;
+    double first = 0.0;  // seconds: making them and the first frame (which builds them in Bullet)
+    double steady = 0.0;
+    double destroyed = 0.0;
+    auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
     for (auto _ : state) {
+        auto t = Clock::now();
         eng::GameObject& o = engine.world().createObject("Many");
         if (body) o.addComponent<eng::Rigidbody>().useGravity = false;
         for (int i = 0; i < count; ++i) {
@@ -93,13 +100,21 @@ void BM_CollidersOnOneObject(benchmark::State& state) {
             box.center = {0.5f * static_cast<float>(i % 200), 0.5f * static_cast<float>(i / 200), 0.0f};
             box.size = glm::vec3(0.1f);
         }
-        for (int f = 0; f < 60; ++f) engine.frame(1.0 / 60.0);
+        engine.frame(1.0 / 60.0);
+        first += since(t);
+        t = Clock::now();
+        for (int f = 1; f < 60; ++f) engine.frame(1.0 / 60.0);
+        steady += since(t);
         benchmark::DoNotOptimize(physics.colliderCount());
+        t = Clock::now();
         engine.world().destroy(o);
         engine.frame(1.0 / 60.0);  // its colliders leave in the step, the object at the frame's end
+        destroyed += since(t);
     }
-    state.counters["us_per_collider"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["first_ms"] = first / n * 1e3;
+    state.counters["steady_ms"] = steady / n * 1e3;
+    state.counters["destroy_ms"] = destroyed / n * 1e3;
 }
 
 BENCHMARK(BM_CollidersOnOneObject)
