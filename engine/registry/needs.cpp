@@ -13,6 +13,19 @@ std::string describeObject(const GameObject& object) {
                                    : fmt::format("object \"{}\"", object.fileId());
 }
 
+const GameObject* firstInTree(const GameObject& root, const std::function<bool(const GameObject&)>& has) {
+    // Depth first, each object before its children, children in order.
+    std::vector<const GameObject*> pending{&root};
+    while (!pending.empty()) {
+        const GameObject* at = pending.back();
+        pending.pop_back();
+        if (has(*at)) return at;
+        const auto& children = at->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(&(*it)->gameObject());
+    }
+    return nullptr;
+}
+
 Need& Need::addTest(std::function<bool(const GameObject&)> test, std::string lacking, const TypeInfo* type) {
     NeedStep step;
     step.test = std::move(test);

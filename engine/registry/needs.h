@@ -26,6 +26,11 @@ const std::string& typeNameOf(const TypeInfo& type);
 template <class T>
 const TypeInfo& typeInfoOf();
 
+// The first of root and the objects below it, active or not, in the order getComponentInChildren
+// searches them, that `has` holds for; null when none. Without recursion, so that a deep tree
+// from a bad file cannot exhaust the stack.
+const GameObject* firstInTree(const GameObject& root, const std::function<bool(const GameObject&)>& has);
+
 // One look at an object: a test (it carries a component, ...) or a move to another object (a
 // child by name) that the following looks apply to.
 struct NeedStep {
@@ -61,13 +66,12 @@ public:
     // The object carries a C.
     template <class C>
     Need& has() {
-        return addTest([](const GameObject& o) { return o.getComponent<C>() != nullptr; }, "no {}",
-                       &typeInfoOf<C>());
+        return addTest(carries<C>, "no {}", &typeInfoOf<C>());
     }
     // The object or one below it, active or not, carries a C.
     template <class C>
     Need& below() {
-        return addTest([](const GameObject& o) { return o.getComponentInChildren<C>(true) != nullptr; },
+        return addTest([](const GameObject& o) { return firstInTree(o, carries<C>) != nullptr; },
                        "no {} on it or below it", &typeInfoOf<C>());
     }
     // The object or one below it carries a C; the following steps look at the object of the
@@ -77,10 +81,7 @@ public:
         NeedStep step;
         step.lacking = "no {} on it or below it";
         step.type = &typeInfoOf<C>();
-        step.move = [](const GameObject& o) -> const GameObject* {
-            const C* c = o.getComponentInChildren<C>(true);
-            return c ? &c->gameObject() : nullptr;
-        };
+        step.move = [](const GameObject& o) { return firstInTree(o, carries<C>); };
         steps_.push_back(std::move(step));
         return *this;
     }
@@ -99,6 +100,10 @@ public:
                     std::vector<std::string>& faults) const;
 
 private:
+    template <class C>
+    static bool carries(const GameObject& o) {
+        return o.getComponent<C>() != nullptr;
+    }
     Need& addTest(std::function<bool(const GameObject&)> test, std::string lacking, const TypeInfo* type);
 
     bool required_ = true;

@@ -8,6 +8,9 @@
 //         t.field("speed", &Mover::speed).field("target", &Mover::target).op("Jump", &Mover::Jump);
 //     }
 //
+// What a component needs of the objects its fields name is declared after the field with
+// `.needs(...)` (needs.h); loads and `truckgame check` hold scenes to it.
+//
 // Operations take no argument or one bool, integer, enum, float or text argument; they serve
 // button bindings, delayed self-calls, engine messages and the scenario runner. Static
 // operations (any of those argument types, up to three) are registered under "Type.Name".
@@ -78,8 +81,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Object>()> make;
     std::vector<Field> fields;
     std::vector<Operation> operations;
-    // Checks of a whole component as a scene holds it (list lengths a level needs, say), for
-    // `truckgame check`: each fault is one line. Loading does not run them.
+    // Checks of a whole component as a scene holds it that its code copes without (a selector
+    // with nothing to select, say), for `truckgame check`: each fault is one line. Loading does
+    // not run them; what the code cannot do without is a need (below and Field::needs).
     std::vector<std::function<void(const Object&, std::vector<std::string>&)>> lints;
     // What the component needs of its own object (a component on it, a child).
     std::vector<Need> ownNeeds;

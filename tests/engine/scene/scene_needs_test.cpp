@@ -91,6 +91,12 @@ TEST(SceneNeeds, EachKindNamesTheFileObjectFieldAndWhatIsMissing) {
         {"no component below the one found below",
          [](auto& d) { componentsOf(d, 5).clear(); },
          {at + ".panel: object \"b\" has no Text on it or below it", at + ".confirm: object \"label\" has no Text"}},
+        {"the first button below, as the code finds it, has no label",
+         [](auto& d) {
+             d["objects"].insert(d["objects"].begin() + 4,
+                                 nlohmann::json::parse(R"({"id": "b0", "parent": "p", "components": [{"type": "Button"}]})"));
+         },
+         {at + ".panel: object \"b0\" has no Text on it or below it"}},
         {"no child of that name", [](auto& d) { d["objects"][5]["name"] = "Caption"; },
          {at + ".confirm: object \"b\" has no child named \"Label\""}},
         {"an empty field whose stand-in child is missing too", [](auto& d) { d["objects"][2]["name"] = "Other"; },
