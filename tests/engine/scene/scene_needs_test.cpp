@@ -78,7 +78,7 @@ TEST(SceneNeeds, EachKindNamesTheFileObjectFieldAndWhatIsMissing) {
     const std::string at = "S.json: object \"n\": NeedyPanel";
     const Case cases[] = {
         {"all met", {}, {}},
-        {"an optional reference left empty, then set to an object with what it needs",
+        {"an optional reference set to an object with what it needs",
          [](auto& d) { fieldsOf(d)["picture"] = "label"; }, {}},
         {"an optional reference to an object without it",
          [](auto& d) { fieldsOf(d)["picture"] = "p"; }, {at + ".picture: object \"p\" has no Text"}},
