@@ -189,11 +189,23 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& u, 
     if (!culling) glEnable(GL_CULL_FACE);
 }
 
+void SceneRenderer::passDone(RenderStats::Pass pass) {
+    if (!passTiming_) return;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    stats_.passSeconds[pass] = std::chrono::duration<double>(now - passBegun_).count();
+    passBegun_ = now;
+}
+
 void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::vector<eng::MeshDraw>& meshes,
                          const eng::Lighting& lighting, const eng::Camera& camera, glm::ivec2 size, double seconds,
                          GLuint destination) {
     stats_ = {};
     if (size.x <= 0 || size.y <= 0) return;
+    if (passTiming_) {
+        glFinish();
+        passBegun_ = std::chrono::steady_clock::now();
+    }
     if (++frames_ % 120 == 0) cache_.sweep();
     const glm::vec3 eye = camera.transform().position();
     eye_ = eye;
@@ -264,6 +276,7 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(GlInstance)), instanceData_.data(),
                  GL_STREAM_DRAW);
+    passDone(RenderStats::Prepare);
 
     // The sun's shadow map.
     glEnable(GL_DEPTH_TEST);
@@ -278,6 +291,7 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     GlProgram::set(shadowU_->lightViewProjection, shadowMap_.lightViewProjection());
     drawBatches(casterBatches, *shadowU_, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    passDone(RenderStats::Shadow);
 
     // The view.
     target_.bind(size);
@@ -314,6 +328,7 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     common(*lit_, *litU_);
     drawBatches(opaqueBatches, *litU_, false);
+    passDone(RenderStats::Opaque);
 
     // The sky where nothing was drawn.
     common(*sky_, *skyU_);
@@ -325,6 +340,7 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     ++stats_.drawCalls;
     ++stats_.triangles;
     glEnable(GL_CULL_FACE);
+    passDone(RenderStats::Sky);
 
     // Blended surfaces and water, far to near, then glow.
     glEnable(GL_BLEND);
@@ -340,9 +356,11 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
         }
         drawBatches({b}, u, false);
     }
+    passDone(RenderStats::Blended);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     common(*glow_, *glowU_);
     drawBatches(glowBatches, *glowU_, false);
+    passDone(RenderStats::Glow);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -352,6 +370,7 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
     target_.resolve(destination);
+    passDone(RenderStats::Resolve);
 }
 
 }  // namespace app

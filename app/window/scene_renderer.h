@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct RenderStats {
     int drawCalls = 0;
     long long triangles = 0;
     int shown = 0;  // mesh and shape draws that passed culling
+    // s each pass took to finish, when timed (SceneRenderer::setPassTiming).
+    enum Pass { Prepare, Shadow, Opaque, Sky, Blended, Glow, Resolve, kPasses };
+    std::array<double, kPasses> passSeconds{};
 };
 
 class SceneRenderer {
@@ -55,6 +59,9 @@ public:
     int samples() const { return target_.samples(); }
     // Multisampling (up to 4 samples, as the driver allows) or none, from the next frame on.
     void setMultisampling(bool on) { target_.setWantedSamples(on ? 4 : 0); }
+    // Waits for the GPU after each pass and records how long it took (for profiling: the waits
+    // cost the overlap of the CPU's and the GPU's work).
+    void setPassTiming(bool on) { passTiming_ = on; }
 
 private:
     struct Item;
@@ -63,6 +70,7 @@ private:
 
     void gather(const std::vector<eng::ShapeDraw>& shapes, const std::vector<eng::MeshDraw>& meshes);
     void drawBatches(const std::vector<Batch>& batches, Uniforms& u, bool shadowPass);
+    void passDone(RenderStats::Pass pass);
 
     std::unique_ptr<GlProgram> lit_, water_, glow_, shadow_, sky_;
     std::unique_ptr<Uniforms> litU_, waterU_, glowU_, shadowU_, skyU_;
@@ -76,6 +84,8 @@ private:
     std::vector<GlInstance> instanceData_;
     RenderStats stats_;
     long long frames_ = 0;
+    bool passTiming_ = false;
+    std::chrono::steady_clock::time_point passBegun_;
     glm::vec3 eye_{0.0f};           // this frame's camera position
     float pixelsPerRadian_ = 1.0f;  // of the view's height
 };
