@@ -23,7 +23,9 @@ namespace {
 
 using Surface = eng::Material::Surface;
 
-constexpr int kShadowMapSize = 2048;
+// Texels of 6 cm over the box: filling and clearing a larger map was a fifth of a frame under
+// software rasterisers, and its sharper edges hardly showed.
+constexpr int kShadowMapSize = 1024;
 constexpr float kWaveHeight = 0.04f;  // m the water's surface rises and falls
 constexpr float kGroundSize = 100.0f; // m: shapes wider or longer than this are ground, which casts no shadow
 
@@ -81,13 +83,13 @@ public:
           ambient(p.uniform("uAmbient")), fogStart(p.uniform("uFogStart")), fogDensity(p.uniform("uFogDensity")),
           time(p.uniform("uTime")), viewProjection(p.uniform("uViewProjection")), shadowMatrix(p.uniform("uShadowMatrix")),
           shadowNormalOffset(p.uniform("uShadowNormalOffset")), waveHeight(p.uniform("uWaveHeight")),
-          shadowMap(p.uniform("uShadowMap")), shadowTexel(p.uniform("uShadowTexel")), baseColor(p.uniform("uBaseColor")),
+          shadowMap(p.uniform("uShadowMap")), baseColor(p.uniform("uBaseColor")),
           metallic(p.uniform("uMetallic")), roughness(p.uniform("uRoughness")), emissive(p.uniform("uEmissive")),
           hasTexture(p.uniform("uHasTexture")), texture(p.uniform("uTexture")),
           lightViewProjection(p.uniform("uLightViewProjection")), inverseViewProjection(p.uniform("uInverseViewProjection")) {}
 
     GLint eye, sunDirection, sunLight, zenith, horizon, groundLight, ambient, fogStart, fogDensity, time;
-    GLint viewProjection, shadowMatrix, shadowNormalOffset, waveHeight, shadowMap, shadowTexel;
+    GLint viewProjection, shadowMatrix, shadowNormalOffset, waveHeight, shadowMap;
     GLint baseColor, metallic, roughness, emissive, hasTexture, texture;
     GLint lightViewProjection, inverseViewProjection;
 };
@@ -319,7 +321,6 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
         GlProgram::set(u.viewProjection, viewProjection);
         GlProgram::set(u.shadowMatrix, shadowMap_.textureMatrix());
         GlProgram::set(u.shadowNormalOffset, 0.04f);
-        GlProgram::set(u.shadowTexel, shadowMap_.texel());
         GlProgram::set(u.shadowMap, 1);
         GlProgram::set(u.texture, 0);
         GlProgram::set(u.waveHeight, 0.0f);

@@ -92,17 +92,16 @@ void main() {
 const char* kShadowLookup = R"(
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
-uniform float uShadowTexel;
 uniform float uShadowNormalOffset;
 // 1 lit, 0 in shadow, at a world point with normal n; lit outside the shadow box, fading out
-// towards its edges.
+// towards its edges. One filtered lookup: the map's linear filter compares the four nearest
+// texels and blends them, which softens the edge over a texel (a software rasteriser pays for
+// every lookup in every pixel).
 float sunVisible(vec3 world, vec3 n) {
     vec3 p = (uShadowMatrix * vec4(world + n * uShadowNormalOffset, 1.0)).xyz;
     vec2 edge = min(p.xy, 1.0 - p.xy);
     if (min(edge.x, edge.y) <= 0.0 || p.z >= 1.0) return 1.0;
-    float d = uShadowTexel * 0.75;
-    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z)) +
-                        texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z)));
+    float lit = texture(uShadowMap, p);
     return mix(1.0, lit, clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0));
 }
 )";
