@@ -78,7 +78,7 @@ struct SceneRenderer::Batch {
 class SceneRenderer::Uniforms {
 public:
     explicit Uniforms(const GlProgram& p)
-        : eye(p.uniform("uEye")), sunDirection(p.uniform("uSunDirection")), sunLight(p.uniform("uSunLight")),
+        : program(p), eye(p.uniform("uEye")), sunDirection(p.uniform("uSunDirection")), sunLight(p.uniform("uSunLight")),
           zenith(p.uniform("uZenith")), horizon(p.uniform("uHorizon")), groundLight(p.uniform("uGroundLight")),
           ambient(p.uniform("uAmbient")), fogStart(p.uniform("uFogStart")), fogDensity(p.uniform("uFogDensity")),
           time(p.uniform("uTime")), viewProjection(p.uniform("uViewProjection")), shadowMatrix(p.uniform("uShadowMatrix")),
@@ -88,6 +88,7 @@ public:
           hasTexture(p.uniform("uHasTexture")), texture(p.uniform("uTexture")),
           lightViewProjection(p.uniform("uLightViewProjection")), inverseViewProjection(p.uniform("uInverseViewProjection")) {}
 
+    const GlProgram& program;
     GLint eye, sunDirection, sunLight, zenith, horizon, groundLight, ambient, fogStart, fogDensity, time;
     GLint viewProjection, shadowMatrix, shadowNormalOffset, waveHeight, shadowMap;
     GLint baseColor, metallic, roughness, emissive, hasTexture, texture;
@@ -99,11 +100,13 @@ SceneRenderer::SceneRenderer() : shadowMap_(kShadowMapSize) {
         return std::make_unique<GlProgram>(vertex.c_str(), fragment.c_str());
     };
     lit_ = program(shaders::litVertex(), shaders::litFragment());
+    matte_ = program(shaders::litVertex(), shaders::litFragment(true));
     water_ = program(shaders::litVertex(), shaders::waterFragment());
     glow_ = program(shaders::litVertex(), shaders::glowFragment());
     shadow_ = program(shaders::shadowVertex(), shaders::shadowFragment());
     sky_ = program(shaders::skyVertex(), shaders::skyFragment());
     litU_ = std::make_unique<Uniforms>(*lit_);
+    matteU_ = std::make_unique<Uniforms>(*matte_);
     waterU_ = std::make_unique<Uniforms>(*water_);
     glowU_ = std::make_unique<Uniforms>(*glow_);
     shadowU_ = std::make_unique<Uniforms>(*shadow_);
@@ -159,11 +162,20 @@ void SceneRenderer::gather(const std::vector<eng::ShapeDraw>& shapes, const std:
     }
 }
 
-void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& u, bool shadowPass) {
+void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& general, bool shadowPass, Uniforms* matte) {
     const eng::Material* material = nullptr;
     GLuint texture = ~0u;
     bool culling = true;
+    Uniforms* inUse = &general;
     for (const Batch& b : batches) {
+        Uniforms* wanted = matte && b.material->roughness >= shaders::kMatteRoughness ? matte : &general;
+        if (wanted != inUse) {
+            inUse = wanted;
+            inUse->program.use();
+            material = nullptr;
+            texture = ~0u;
+        }
+        Uniforms& u = *inUse;
         if (!shadowPass && b.material != material) {
             material = b.material;
             const eng::Color& c = material->baseColor;
@@ -189,6 +201,7 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& u, 
         stats_.triangles += static_cast<long long>(b.mesh->triangles()) * b.count;
     }
     if (!culling) glEnable(GL_CULL_FACE);
+    if (inUse != &general) general.program.use();
 }
 
 void SceneRenderer::passDone(RenderStats::Pass pass) {
@@ -327,8 +340,9 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    common(*matte_, *matteU_);
     common(*lit_, *litU_);
-    drawBatches(opaqueBatches, *litU_, false);
+    drawBatches(opaqueBatches, *litU_, false, matteU_.get());
     passDone(RenderStats::Opaque);
 
     // The sky where nothing was drawn.

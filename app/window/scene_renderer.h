@@ -69,11 +69,12 @@ private:
     class Uniforms;
 
     void gather(const std::vector<eng::ShapeDraw>& shapes, const std::vector<eng::MeshDraw>& meshes);
-    void drawBatches(const std::vector<Batch>& batches, Uniforms& u, bool shadowPass);
+    // matte: the program for surfaces too rough for highlights, switched to for their batches.
+    void drawBatches(const std::vector<Batch>& batches, Uniforms& u, bool shadowPass, Uniforms* matte = nullptr);
     void passDone(RenderStats::Pass pass);
 
-    std::unique_ptr<GlProgram> lit_, water_, glow_, shadow_, sky_;
-    std::unique_ptr<Uniforms> litU_, waterU_, glowU_, shadowU_, skyU_;
+    std::unique_ptr<GlProgram> lit_, matte_, water_, glow_, shadow_, sky_;
+    std::unique_ptr<Uniforms> litU_, matteU_, waterU_, glowU_, shadowU_, skyU_;
     std::array<std::unique_ptr<GlMesh>, 4> shapes_;  // by eng::Shape
     GpuCache cache_;
     ShadowMap shadowMap_;

@@ -38,11 +38,13 @@ float fogAmount(float distance) {
     return 1.0 - exp(-x * x);
 }
 
-// Linear light to the screen: a filmic curve, then gamma.
+// Linear light to the screen: a filmic curve, then gamma. The gamma curve c^(1/2.2) is made of
+// square roots (within 1/255 of it over [0, 1]): software rasterisers spend far longer on pow.
 vec3 toScreen(vec3 c) {
     c *= 0.78;
     c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-    return pow(c, vec3(1.0 / 2.2));
+    vec3 r = sqrt(c);
+    return max(0.95505 * r + 0.09550 * sqrt(r) - 0.05117 * c, 0.0);
 }
 )";
 
@@ -135,6 +137,7 @@ void main() {
     float ndl = max(dot(n, uSunDirection), 0.0);
     float ndv = max(dot(n, v), 1e-3);
     vec3 direct = albedo;
+#ifndef MATTE
     // Very rough surfaces (soil, grass, fur) have no highlight worth its cost.
     if (rough < 0.9) {
         vec3 h = normalize(v + uSunDirection);
@@ -148,12 +151,18 @@ void main() {
         vec3 specular = distribution * geometry * fresnel / max(4.0 * ndl * ndv, 1e-3);
         direct = albedo * (1.0 - fresnel) + specular * PI;
     }
+#endif
     direct *= ndl > 0.0 ? ndl * uSunLight * sunVisible(vWorld, n) : vec3(0.0);
     vec3 hemisphere = mix(uGroundLight, mix(uHorizon, uZenith, 0.5), n.y * 0.5 + 0.5) * uAmbient;
     vec3 colour = direct + albedo * hemisphere + uEmissive;
     // Smooth surfaces mirror the sky; rough ones a little of the hemisphere's light.
-    vec3 fresnelView = f0 + (max(vec3(1.0 - rough), f0) - f0) * pow(1.0 - ndv, 5.0);
+    float grazing = 1.0 - ndv, grazing2 = grazing * grazing;
+    vec3 fresnelView = f0 + (max(vec3(1.0 - rough), f0) - f0) * (grazing2 * grazing2 * grazing);
+#ifdef MATTE
+    colour += fresnelView * hemisphere;
+#else
     colour += fresnelView * (rough < 0.7 ? mix(hemisphere, skyColour(reflect(-v, n)) * uAmbient, 1.0 - rough) : hemisphere);
+#endif
     colour = mix(colour, hazeColour(-v), fogAmount(distance));
     fragColor = vec4(toScreen(colour), base.a);
 }
@@ -256,7 +265,7 @@ std::string stage(const char* a, const char* b = "", const char* c = "", const c
 }  // namespace
 
 std::string litVertex() { return stage(kCommon, kInstance, kLitVertex); }
-std::string litFragment() { return stage(kCommon, kShadowLookup, kLitFragment); }
+std::string litFragment(bool matte) { return stage(matte ? "#define MATTE 1\n" : "", kCommon, kShadowLookup, kLitFragment); }
 std::string waterFragment() { return stage(kCommon, kShadowLookup, kWaterFragment); }
 std::string glowFragment() { return stage(kCommon, kGlowFragment); }
 std::string shadowVertex() { return stage(kInstance, kShadowVertex); }

@@ -9,7 +9,10 @@
 namespace app::shaders {
 
 std::string litVertex();      // also for water and glow
-std::string litFragment();
+// matte: for surfaces too rough for a highlight or a mirrored sky (roughness of at least
+// kMatteRoughness), without the code for them; most of the screen is such ground.
+std::string litFragment(bool matte = false);
+constexpr float kMatteRoughness = 0.9f;
 std::string waterFragment();
 std::string glowFragment();
 std::string shadowVertex();
