@@ -85,13 +85,13 @@ public:
           shadowNormalOffset(p.uniform("uShadowNormalOffset")), waveHeight(p.uniform("uWaveHeight")),
           shadowMap(p.uniform("uShadowMap")), baseColor(p.uniform("uBaseColor")),
           metallic(p.uniform("uMetallic")), roughness(p.uniform("uRoughness")), emissive(p.uniform("uEmissive")),
-          hasTexture(p.uniform("uHasTexture")), texture(p.uniform("uTexture")),
+          texture(p.uniform("uTexture")),
           lightViewProjection(p.uniform("uLightViewProjection")), inverseViewProjection(p.uniform("uInverseViewProjection")) {}
 
     const GlProgram& program;
     GLint eye, sunDirection, sunLight, zenith, horizon, groundLight, ambient, fogStart, fogDensity, time;
     GLint viewProjection, shadowMatrix, shadowNormalOffset, waveHeight, shadowMap;
-    GLint baseColor, metallic, roughness, emissive, hasTexture, texture;
+    GLint baseColor, metallic, roughness, emissive, texture;
     GLint lightViewProjection, inverseViewProjection;
 };
 
@@ -99,13 +99,15 @@ SceneRenderer::SceneRenderer() : shadowMap_(kShadowMapSize) {
     const auto program = [](const std::string& vertex, const std::string& fragment) {
         return std::make_unique<GlProgram>(vertex.c_str(), fragment.c_str());
     };
-    lit_ = program(shaders::litVertex(), shaders::litFragment());
-    matte_ = program(shaders::litVertex(), shaders::litFragment(true));
+    lit_ = program(shaders::litVertex(), shaders::litFragment(false, false));
+    litTextured_ = program(shaders::litVertex(), shaders::litFragment(true, false));
+    matte_ = program(shaders::litVertex(), shaders::litFragment(false, true));
     water_ = program(shaders::litVertex(), shaders::waterFragment());
     glow_ = program(shaders::litVertex(), shaders::glowFragment());
     shadow_ = program(shaders::shadowVertex(), shaders::shadowFragment());
     sky_ = program(shaders::skyVertex(), shaders::skyFragment());
     litU_ = std::make_unique<Uniforms>(*lit_);
+    litTexturedU_ = std::make_unique<Uniforms>(*litTextured_);
     matteU_ = std::make_unique<Uniforms>(*matte_);
     waterU_ = std::make_unique<Uniforms>(*water_);
     glowU_ = std::make_unique<Uniforms>(*glow_);
@@ -162,15 +164,20 @@ void SceneRenderer::gather(const std::vector<eng::ShapeDraw>& shapes, const std:
     }
 }
 
-void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& general, bool shadowPass, Uniforms* matte) {
+SceneRenderer::Uniforms& SceneRenderer::litFor(const Batch& b) {
+    if (b.texture != 0) return *litTexturedU_;
+    return b.material->roughness >= shaders::kMatteRoughness ? *matteU_ : *litU_;
+}
+
+void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms* only, bool shadowPass, bool lit) {
     const eng::Material* material = nullptr;
     GLuint texture = ~0u;
     bool culling = true;
-    Uniforms* inUse = &general;
+    Uniforms* inUse = only;
     for (const Batch& b : batches) {
-        Uniforms* wanted = matte && b.material->roughness >= shaders::kMatteRoughness ? matte : &general;
-        if (wanted != inUse) {
-            inUse = wanted;
+        if (lit && inUse != &litFor(b)) {
+            // Uniforms belong to their program: the material's are set again after a switch.
+            inUse = &litFor(b);
             inUse->program.use();
             material = nullptr;
             texture = ~0u;
@@ -192,7 +199,6 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& gen
         }
         if (!shadowPass && b.texture != texture) {
             texture = b.texture;
-            GlProgram::set(u.hasTexture, texture != 0 ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture);
         }
@@ -201,7 +207,6 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& gen
         stats_.triangles += static_cast<long long>(b.mesh->triangles()) * b.count;
     }
     if (!culling) glEnable(GL_CULL_FACE);
-    if (inUse != &general) general.program.use();
 }
 
 void SceneRenderer::passDone(RenderStats::Pass pass) {
@@ -304,7 +309,7 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     glPolygonOffset(2.0f, 4.0f);
     shadow_->use();
     GlProgram::set(shadowU_->lightViewProjection, shadowMap_.lightViewProjection());
-    drawBatches(casterBatches, *shadowU_, true);
+    drawBatches(casterBatches, shadowU_.get(), true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     passDone(RenderStats::Shadow);
 
@@ -340,9 +345,8 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    common(*matte_, *matteU_);
-    common(*lit_, *litU_);
-    drawBatches(opaqueBatches, *litU_, false, matteU_.get());
+    for (auto* u : {litTexturedU_.get(), matteU_.get(), litU_.get()}) common(u->program, *u);
+    drawBatches(opaqueBatches, nullptr, false, true);
     passDone(RenderStats::Opaque);
 
     // The sky where nothing was drawn.
@@ -360,21 +364,25 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     // Blended surfaces and water, far to near, then glow.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    int inUse = -1;  // 0 lit, 1 water
+    // The lit variants' common uniforms are still set from the opaque surfaces.
+    bool waterSet = false;
     for (const Batch& b : blendedBatches) {
-        const int water = b.material->surface == Surface::Water ? 1 : 0;
-        Uniforms& u = water ? *waterU_ : *litU_;
-        if (water != inUse) {
-            inUse = water;
-            common(water ? *water_ : *lit_, u);
-            if (water) GlProgram::set(u.waveHeight, kWaveHeight);
+        const bool water = b.material->surface == Surface::Water;
+        if (water) {
+            if (!waterSet) {
+                waterSet = true;
+                common(*water_, *waterU_);
+                GlProgram::set(waterU_->waveHeight, kWaveHeight);
+            } else {
+                water_->use();
+            }
         }
-        drawBatches({b}, u, false);
+        drawBatches({b}, water ? waterU_.get() : nullptr, false, !water);
     }
     passDone(RenderStats::Blended);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     common(*glow_, *glowU_);
-    drawBatches(glowBatches, *glowU_, false);
+    drawBatches(glowBatches, glowU_.get(), false);
     passDone(RenderStats::Glow);
 
     glDepthMask(GL_TRUE);

@@ -69,12 +69,15 @@ private:
     class Uniforms;
 
     void gather(const std::vector<eng::ShapeDraw>& shapes, const std::vector<eng::MeshDraw>& meshes);
-    // matte: the program for surfaces too rough for highlights, switched to for their batches.
-    void drawBatches(const std::vector<Batch>& batches, Uniforms& u, bool shadowPass, Uniforms* matte = nullptr);
+    // With `lit` null, every batch in `u`'s program; else each in the lit program's variant
+    // for its material and texture (`u` unused).
+    void drawBatches(const std::vector<Batch>& batches, Uniforms* u, bool shadowPass, bool lit = false);
+    Uniforms& litFor(const Batch& b);
     void passDone(RenderStats::Pass pass);
 
-    std::unique_ptr<GlProgram> lit_, matte_, water_, glow_, shadow_, sky_;
-    std::unique_ptr<Uniforms> litU_, matteU_, waterU_, glowU_, shadowU_, skyU_;
+    // lit_ in three variants: untextured, textured, matte (untextured).
+    std::unique_ptr<GlProgram> lit_, litTextured_, matte_, water_, glow_, shadow_, sky_;
+    std::unique_ptr<Uniforms> litU_, litTexturedU_, matteU_, waterU_, glowU_, shadowU_, skyU_;
     std::array<std::unique_ptr<GlMesh>, 4> shapes_;  // by eng::Shape
     GpuCache cache_;
     ShadowMap shadowMap_;

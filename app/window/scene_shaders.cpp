@@ -117,13 +117,16 @@ uniform vec4 uBaseColor;
 uniform float uMetallic;
 uniform float uRoughness;
 uniform vec3 uEmissive;
-uniform bool uHasTexture;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
 const float PI = 3.14159265;
 void main() {
     vec4 base = uBaseColor * vColor;
-    if (uHasTexture) base *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 toEye = uEye - vWorld;
     float distance = length(toEye);
     vec3 v = toEye / max(distance, 1e-4);
@@ -265,7 +268,10 @@ std::string stage(const char* a, const char* b = "", const char* c = "", const c
 }  // namespace
 
 std::string litVertex() { return stage(kCommon, kInstance, kLitVertex); }
-std::string litFragment(bool matte) { return stage(matte ? "#define MATTE 1\n" : "", kCommon, kShadowLookup, kLitFragment); }
+std::string litFragment(bool textured, bool matte) {
+    return stage(textured ? "#define TEXTURED 1\n" : "", matte ? "#define MATTE 1\n" : "", kCommon,
+                 (std::string(kShadowLookup) + kLitFragment).c_str());
+}
 std::string waterFragment() { return stage(kCommon, kShadowLookup, kWaterFragment); }
 std::string glowFragment() { return stage(kCommon, kGlowFragment); }
 std::string shadowVertex() { return stage(kInstance, kShadowVertex); }
