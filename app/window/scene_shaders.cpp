@@ -19,12 +19,14 @@ uniform float uFogStart;
 uniform float uFogDensity;
 uniform float uTime;
 
+// Powers by multiplication: software rasterisers work out pow(x, y) as exp2(y * log2(x)).
 vec3 skyColour(vec3 dir) {
     float up = dir.y;
-    vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.5));
+    vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
     if (up < 0.0) sky = mix(uHorizon, uHorizon * vec3(0.85, 0.86, 0.82), clamp(-up * 4.0, 0.0, 1.0));
     float s = max(dot(dir, uSunDirection), 0.0);
-    return sky + uSunLight * (0.03 * pow(s, 8.0) + 0.08 * pow(s, 96.0));
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s32 = s8 * s8 * s8 * s8;
+    return sky + uSunLight * (0.03 * s8 + 0.08 * s32 * s32 * s32);
 }
 
 // The haze along a view direction: the sky's colour without the sun's glare.
@@ -40,11 +42,17 @@ float fogAmount(float distance) {
 
 // Linear light to the screen: a filmic curve, then gamma. The gamma curve c^(1/2.2) is made of
 // square roots (within 1/255 of it over [0, 1]): software rasterisers spend far longer on pow.
-vec3 toScreen(vec3 c) {
-    c *= 0.78;
-    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+vec3 gammaCurve(vec3 c) {
     vec3 r = sqrt(c);
     return max(0.95505 * r + 0.09550 * sqrt(r) - 0.05117 * c, 0.0);
+}
+vec3 toScreen(vec3 c) {
+    c *= 0.78;
+    return gammaCurve(clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0));
+}
+float fifth(float x) {
+    float x2 = x * x;
+    return x2 * x2 * x;
 }
 )";
 
@@ -150,7 +158,7 @@ void main() {
         float distribution = a2 / (PI * dd * dd);
         float k = (rough + 1.0) * (rough + 1.0) / 8.0;
         float geometry = (ndl / (ndl * (1.0 - k) + k)) * (ndv / (ndv * (1.0 - k) + k));
-        vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(h, v), 0.0), 5.0);
+        vec3 fresnel = f0 + (1.0 - f0) * fifth(1.0 - max(dot(h, v), 0.0));
         vec3 specular = distribution * geometry * fresnel / max(4.0 * ndl * ndv, 1e-3);
         direct = albedo * (1.0 - fresnel) + specular * PI;
     }
@@ -159,8 +167,7 @@ void main() {
     vec3 hemisphere = mix(uGroundLight, mix(uHorizon, uZenith, 0.5), n.y * 0.5 + 0.5) * uAmbient;
     vec3 colour = direct + albedo * hemisphere + uEmissive;
     // Smooth surfaces mirror the sky; rough ones a little of the hemisphere's light.
-    float grazing = 1.0 - ndv, grazing2 = grazing * grazing;
-    vec3 fresnelView = f0 + (max(vec3(1.0 - rough), f0) - f0) * (grazing2 * grazing2 * grazing);
+    vec3 fresnelView = f0 + (max(vec3(1.0 - rough), f0) - f0) * fifth(1.0 - ndv);
 #ifdef MATTE
     colour += fresnelView * hemisphere;
 #else
@@ -195,11 +202,13 @@ void main() {
     float distance = length(toEye);
     vec3 v = toEye / max(distance, 1e-4);
     float facing = max(dot(n, v), 0.0);
-    float fresnel = 0.03 + 0.97 * pow(1.0 - facing, 5.0);
+    float fresnel = 0.03 + 0.97 * fifth(1.0 - facing);
     float sun = sunVisible(vWorld, vec3(0.0, 1.0, 0.0));
     vec3 body = base.rgb * (uAmbient * mix(uHorizon, uZenith, 0.5) * 0.8 + uSunLight * max(dot(n, uSunDirection), 0.0) * 0.25 * sun);
     vec3 colour = mix(body, skyColour(reflect(-v, n)), fresnel);
-    colour += uSunLight * pow(max(dot(reflect(-uSunDirection, n), v), 0.0), 220.0) * 2.0 * sun;
+    // The sun's glint: the 220th power, by squaring.
+    float g = max(dot(reflect(-uSunDirection, n), v), 0.0), g4 = g * g * g * g, g8 = g4 * g4, g16 = g8 * g8, g64 = g16 * g16 * g16 * g16;
+    colour += uSunLight * (g64 * g64 * g64 * g16 * g8 * g4) * 2.0 * sun;
     colour = mix(colour, hazeColour(-v), fogAmount(distance));
     fragColor = vec4(toScreen(colour), clamp(mix(base.a, 1.0, fresnel), 0.0, 1.0));
 }
@@ -221,7 +230,7 @@ void main() {
     // Added on the screen's own scale, so that layers of light keep their colour; what lies
     // behind dims a little, so that the light keeps its colour against a bright sky too.
     float a = base.a * pulse * fade;
-    vec3 colour = pow(clamp(base.rgb + uEmissive, 0.0, 1.0), vec3(1.0 / 2.2)) * a;
+    vec3 colour = gammaCurve(clamp(base.rgb + uEmissive, 0.0, 1.0)) * a;
     fragColor = vec4(colour, a * 0.6);
 }
 )";
