@@ -9,7 +9,8 @@
 // Counters: fps (frames drawn per second, glFinish included), draws and triangles per frame
 // (every pass), the samples per pixel, cpu_ms (the process's CPU time per frame, llvmpipe's
 // drawing threads included: less swayed by other work on the machine than fps; fix their number
-// with LP_NUM_THREADS), and for the load the seconds it took. `passes` waits after each pass of
+// with LP_NUM_THREADS), and for the loads the seconds the last one took (loadHeadless: the same
+// without a window, as headless runs load). `passes` waits after each pass of
 // the frame and gives each one's milliseconds (where the time goes; the waits make the whole
 // frame a little slower). Each camera runs
 // with multisampling (as screenshots and fast drivers draw) and without (as play falls back to
@@ -219,6 +220,29 @@ void loadAndFirstFrame(benchmark::State& state) {
     state.counters["seconds"] = seconds;
 }
 BENCHMARK(loadAndFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The same load and first frame without a window (as headless runs load): no models are read and
+// no meshes built, so this is what a window adds to the figure above.
+void loadHeadless(benchmark::State& state) {
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto begun = std::chrono::steady_clock::now();
+        eng::EngineOptions options;
+        options.assets = std::string(TRUCK_SOURCE_DIR) + "/assets";
+        options.store = eng::openMemoryStore();
+        auto engine = std::make_unique<eng::Engine>(std::move(options));
+        app::useHost(*engine, app::HostMode::None);
+        engine->scenes().loadNow(game::scenes::GamePlay);
+        engine->frame(1.0 / 60.0);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        state.SetIterationTime(seconds);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["seconds"] = seconds;
+}
+BENCHMARK(loadHeadless)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 
