@@ -155,12 +155,17 @@ void SceneRenderer::gather(const std::vector<eng::ShapeDraw>& shapes, const std:
         if (!d.mesh || d.mesh->indices.empty()) continue;
         const eng::Material& material = d.material ? *d.material : defaultMaterial();
         const GLuint texture = material.baseTexture ? cache_.texture(material.baseTexture) : 0;
+        const glm::vec4 tint(linear(d.tint), d.tint.a);
+        if (const auto* pieces = cache_.pieces(d.mesh)) {
+            for (const auto& piece : *pieces) add(*piece, material, texture, d.world, tint, d.castsShadow);
+            continue;
+        }
         // How many pixels a metre of the mesh spans where it stands picks its level of detail.
         const GlMesh& full = cache_.mesh(d.mesh);
         const Sphere s = worldSphere(d.world, full.centre(), full.radius());
         const float scale = full.radius() > 0.0f ? s.radius / full.radius() : 1.0f;
         const float pixelsPerMetre = pixelsPerRadian_ * scale / std::max(glm::distance(s.centre, eye_) - s.radius, 1.0f);
-        add(cache_.mesh(d.mesh, pixelsPerMetre), material, texture, d.world, glm::vec4(linear(d.tint), d.tint.a), d.castsShadow);
+        add(cache_.mesh(d.mesh, pixelsPerMetre), material, texture, d.world, tint, d.castsShadow);
     }
 }
 

@@ -5,7 +5,8 @@
 // batched by mesh and material and drawn instanced; the sky with its sun behind them; blended
 // and water surfaces from the farthest to the nearest; glow, additive and unlit. All of it into
 // a multisampled target, resolved into the destination framebuffer. Meshes outside the view or
-// lost in the haze are skipped; GPU copies are kept per shared mesh while it lives.
+// lost in the haze are skipped (meshes spread over a level in pieces, each on its own); GPU
+// copies are kept per shared mesh while it lives.
 #pragma once
 
 #include <GL/glew.h>
