@@ -1,5 +1,5 @@
-// Tells the player once, on screen, that the progress cannot be saved: from the first frame
-// after the store refused a write, a band across the top of the screen for a few seconds,
+// Tells the player once, on screen, that the progress cannot be saved: from the frame in which
+// the store first refused a write, a band across the top of the screen for a few seconds,
 // fading out at the end; play goes on under it. Later refusals do not bring it back.
 #pragma once
 
@@ -23,9 +23,12 @@ public:
         float opacity = 1.0f;
     };
 
-    // What to show in the frame drawn at `realTime` (seconds); nothing before the first refusal
-    // and once the notice has had its time.
-    std::optional<Shown> update(const eng::Prefs& prefs, double realTime);
+    // Looks for the first refusal after a frame played at `realTime` (seconds): the notice's time
+    // starts then, also when that frame is not drawn.
+    void watch(const eng::Prefs& prefs, double realTime);
+    // What to show in a frame drawn at `realTime`, after watching it; nothing before the first
+    // refusal and once the notice has had its time.
+    std::optional<Shown> shown(double realTime) const;
 
 private:
     std::optional<double> since_;  // when it came up

@@ -75,9 +75,13 @@ public:
         }
         if (!userInterface_) return;
         ui_.draw(engine.service<eng::UiSystem>().drawList(), size);
-        if (const auto notice = saveNotice_.update(engine.prefs(), engine.time().realTime()))
+        watch(engine);
+        if (const auto notice = saveNotice_.shown(engine.time().realTime()))
             ui_.drawNotice(notice->title, notice->detail, notice->opacity, size);
     }
+
+    // After a frame that is not drawn: whether the store refused a write in it.
+    void watch(eng::Engine& engine) { saveNotice_.watch(engine.prefs(), engine.time().realTime()); }
 
 private:
     SceneRenderer scene_;
@@ -163,7 +167,10 @@ int screenshot(eng::Engine& engine, FrameDrawer& drawer, glm::ivec2 size, long l
                const std::filesystem::path& file) {
     OffscreenTarget target(size);
     // Only the last frame is drawn: what is drawn never feeds back into the game.
-    for (long long frame = 0; frame < std::max(1LL, frames); ++frame) replay::stepFrame(engine, kFixedFrame);
+    for (long long frame = 0; frame < std::max(1LL, frames); ++frame) {
+        replay::stepFrame(engine, kFixedFrame);
+        drawer.watch(engine);
+    }
     drawer.draw(engine, size, target.framebuffer());
     writeImage(file, target.read());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -100,6 +101,11 @@ bool checkExistingFile(const fs::path& path) {
     return true;
 }
 
+fs::path folderOf(const fs::path& path) {
+    fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
 void createParentFolder(const fs::path& path) {
     fs::path parent = path.parent_path();
     if (parent.empty()) return;
@@ -112,6 +118,10 @@ class SqliteStore final : public Store {
 public:
     explicit SqliteStore(fs::path path) : path_(std::move(path)) {
         if (!checkExistingFile(path_)) createParentFolder(path_);
+        // The journal goes beside the file: without it sqlite cannot even read a WAL database.
+        if (const fs::path folder = folderOf(path_); ::access(folder.c_str(), W_OK) != 0) {
+            fail(path_, "cannot open for writing (folder \"" + folder.string() + "\": " + std::strerror(errno) + ")");
+        }
 
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(path_.c_str(), &raw,
