@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
         "--record FILE writes what comes into any run from outside (window play, headless, autoplay, scenario) to a\n"
         "replay file; --replay FILE plays it back with the same transcript, in the window or, with --headless, as\n"
         "fast as it goes; --report FILE.html writes a session report of any run as one HTML page.\n"
-        "When the progress store refuses a write (a full disk, a write lock held by another program, a damaged\n"
-        "file), play goes on and the run ends on a line saying that its progress could not be saved, with exit\n"
-        "status 1; the window also tells the player so on screen, once."};
+        "When the progress store refuses a write (a full disk, a write lock held by another program), play goes\n"
+        "on and the run ends on a line saying that its progress could not be saved, with exit status 1; the\n"
+        "window also tells the player so on screen, once."};
     cli.set_help_flag("-h,--help", "Show this help and exit");
 
     app::Options options;
