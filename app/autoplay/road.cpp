@@ -84,7 +84,8 @@ int playRoad(eng::Engine& engine, int levels, std::ostream& out) {
         // The level plays as stored: a choice the store refused leaves the one before it.
         if (result->level != level) out << fmt::format("; level {} was chosen, but the store kept level {}", level + 1, result->level + 1);
         out << '\n';
-        completed += result->completed;
+        // Another level completed in its place is not the chosen one completed.
+        completed += result->completed && result->level == level;
         // On to the next level: from the complete panel to the level selection, from the failed
         // panel home and through the main menu again.
         if (result->completed) {

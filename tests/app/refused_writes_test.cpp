@@ -54,7 +54,7 @@ const std::string kLocked = "autoplay: progress could not be saved: 1 store writ
                             "cannot store \"CurrentLevelNumber\" (database is locked)";
 const std::vector<std::string> kPlayedLevel5 = {
     "autoplay: level 5 completed, ", "; level 1 was chosen, but the store kept level 5\n",
-    "autoplay: 1 of 1 levels completed, TotalLevelUnlocked = 10, progress not saved\n"};
+    "autoplay: 0 of 1 levels completed, TotalLevelUnlocked = 10, progress not saved\n"};
 const std::vector<std::string> kAutoplay = {"--headless", "--autoplay", "--levels", "1"};
 
 const Case kCases[] = {
