@@ -24,7 +24,10 @@ int main(int argc, char** argv) {
         "--headless runs the game headless for --frames frames; --headless --autoplay runs the autoplay.\n"
         "--record FILE writes what comes into any run from outside (window play, headless, autoplay, scenario) to a\n"
         "replay file; --replay FILE plays it back with the same transcript, in the window or, with --headless, as\n"
-        "fast as it goes; --report FILE.html writes a session report of any run as one HTML page."};
+        "fast as it goes; --report FILE.html writes a session report of any run as one HTML page.\n"
+        "When the progress store refuses a write (a full disk, a write lock held by another program), play goes\n"
+        "on and the run ends on a line saying that its progress could not be saved, with exit status 1; the\n"
+        "window also tells the player so on screen, once."};
     cli.set_help_flag("-h,--help", "Show this help and exit");
 
     app::Options options;
@@ -86,8 +89,9 @@ int main(int argc, char** argv) {
         "scenario",
         "Run scenario scripts headless, each in an engine of its own, and print their transcripts (log,\n"
         "errors, scene loads, store writes, host calls, ads, sounds, addresses) with the runner's notes.\n"
-        "Exit status: 0 all expectations held, 1 one failed, 2 a script or a file it needs is bad (each\n"
-        "script is checked whole before it runs). Options go before or after the subcommand.");
+        "Exit status: 0 all expectations held, 1 one failed or the --store file refused a write, 2 a script\n"
+        "or a file it needs is bad (each script is checked whole before it runs). Options go before or after\n"
+        "the subcommand.");
     scenario->footer("A script has one command a line; '#' starts a comment. truckgame scenario --commands lists\n"
                      "every command with its usage, the target forms and the bounds.");
     std::vector<std::string> scripts;

@@ -1,5 +1,7 @@
 #include "app/play_engine.h"
 
+#include <fmt/format.h>
+
 #include "app/replay/sessions.h"
 #include "engine/core/engine.h"
 
@@ -33,5 +35,12 @@ std::unique_ptr<eng::Engine> makePlayEngineOrReport(const Options& options, std:
         return nullptr;
     }
 }
+
+std::string UnsavedProgress::describe() const {
+    return fmt::format("progress could not be saved: {} store write{} refused, the first: {}", writes,
+                       writes == 1 ? " was" : "s were", first);
+}
+
+UnsavedProgress unsavedProgress(const eng::Prefs& prefs) { return {prefs.refusedWrites(), prefs.firstRefusal()}; }
 
 }  // namespace app

@@ -3,11 +3,13 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "app/options.h"
 
 namespace eng {
 class Engine;
+class Prefs;
 }
 
 namespace app {
@@ -20,5 +22,18 @@ std::unique_ptr<eng::Engine> makePlayEngine(const Options& options, std::ostream
 // makePlayEngine for the headless runs: when the store cannot be opened, says why on `out` and
 // gives none.
 std::unique_ptr<eng::Engine> makePlayEngineOrReport(const Options& options, std::ostream& out);
+
+// The writes a run's store refused. Taken before the engine ends, so that the run can say so
+// after the engine's last lines: a run whose progress could not be saved ends on that line and
+// with a non-zero exit status.
+struct UnsavedProgress {
+    long long writes = 0;  // refused
+    std::string first;     // the first refusal's message
+
+    explicit operator bool() const { return writes > 0; }
+    // "progress could not be saved: 2 store writes were refused, the first: store ...".
+    std::string describe() const;
+};
+UnsavedProgress unsavedProgress(const eng::Prefs& prefs);
 
 }  // namespace app

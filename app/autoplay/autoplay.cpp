@@ -18,12 +18,17 @@ std::optional<LevelResult> playLevel(eng::Engine& engine, int level, double fram
     if (!engine.scenes().loadNow(game::scenes::GamePlay)) return std::nullopt;
     // The start hooks set the level up and open the tips panel.
     replay::stepFrame(engine, frameSeconds);
-    return driveLevel(engine, level, frameSeconds);
+    return driveLevel(engine, frameSeconds);
 }
 
-std::optional<LevelResult> driveLevel(eng::Engine& engine, int level, double frameSeconds) {
+int levelInPlay(eng::Engine& engine) {
+    return engine.prefs().getInt(game::keys::CurrentLevelNumber, game::defaults::CurrentLevelNumber);
+}
+
+std::optional<LevelResult> driveLevel(eng::Engine& engine, double frameSeconds) {
     // The tips panel holds the level (time scale 0) until the player closes it.
     if (!Road(engine, frameSeconds).click(game::road::CloseTipsButton)) return std::nullopt;
+    const int level = levelInPlay(engine);
     std::string problem;
     std::optional<LevelTargets> targets = LevelTargets::find(engine.world(), level, problem);
     if (!targets) {
@@ -66,14 +71,20 @@ std::string describe(const LevelResult& r) {
 }
 
 int runAutoplay(const Options& options, int levels, std::ostream& out) {
-    const std::unique_ptr<eng::Engine> made = makePlayEngineOrReport(options, out);
-    if (!made) return 2;
-    eng::Engine& engine = *made;
-    const int completed = playRoad(engine, levels, out);
+    std::unique_ptr<eng::Engine> engine = makePlayEngineOrReport(options, out);
+    if (!engine) return 2;
+    const int completed = playRoad(*engine, levels, out);
+    const UnsavedProgress unsaved = unsavedProgress(engine->prefs());
+    if (completed >= 0) {
+        const int unlocked = engine->prefs().getInt(game::keys::TotalLevelUnlocked, game::defaults::TotalLevelUnlocked);
+        out << fmt::format("autoplay: {} of {} levels completed, TotalLevelUnlocked = {}{}\n", completed, levels, unlocked,
+                           unsaved ? ", progress not saved" : "");
+    }
+    // The engine's own last lines come before the run's last word.
+    engine.reset();
+    if (unsaved) out << "autoplay: " << unsaved.describe() << '\n';
     if (completed < 0) return 2;
-    const int unlocked = engine.prefs().getInt(game::keys::TotalLevelUnlocked, game::defaults::TotalLevelUnlocked);
-    out << fmt::format("autoplay: {} of {} levels completed, TotalLevelUnlocked = {}\n", completed, levels, unlocked);
-    return completed == levels ? 0 : 1;
+    return completed == levels && !unsaved ? 0 : 1;
 }
 
 }  // namespace app

@@ -44,17 +44,22 @@ struct LevelResult {
 
 // Plays the level with index `level` on engine without the menus: stores the index, loads the
 // gameplay scene and drives it as below; nothing, with an error line, when the scene cannot be
-// loaded or lacks a part.
+// loaded or lacks a part. When the store refuses the index, the scene plays the stored one.
 std::optional<LevelResult> playLevel(eng::Engine& engine, int level, double frameSeconds = kAutoplayFrame);
 // Drives the level of the gameplay scene that is loaded: closes its tips panel with the panel's
 // button, then lets the autopilot drive until the level ends.
-std::optional<LevelResult> driveLevel(eng::Engine& engine, int level, double frameSeconds = kAutoplayFrame);
+std::optional<LevelResult> driveLevel(eng::Engine& engine, double frameSeconds = kAutoplayFrame);
+
+// The index of the level the loaded gameplay scene set up: the stored one, which its parts read
+// when it starts. That is the level last chosen unless the store refused the choice.
+int levelInPlay(eng::Engine& engine);
 
 // The summary line of one level, without the line break.
 std::string describe(const LevelResult& result);
 
 // truckgame --headless --autoplay: the first `levels` levels. Exit status: 0 when every level
-// was completed, 1 when one was not, 2 when the game could not run.
+// was completed and all progress saved, 1 when a level was not completed or the store refused a
+// write (the last line says that the progress could not be saved), 2 when the game could not run.
 int runAutoplay(const Options& options, int levels, std::ostream& out);
 
 }  // namespace app

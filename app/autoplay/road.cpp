@@ -78,10 +78,14 @@ int playRoad(eng::Engine& engine, int levels, std::ostream& out) {
     int completed = 0;
     for (int level = 0; level < levels; ++level) {
         if (!road.click(game::road::levelButton(level + 1)) || !road.reach(game::scenes::GamePlay)) return -1;
-        const std::optional<LevelResult> result = driveLevel(engine, level);
+        const std::optional<LevelResult> result = driveLevel(engine);
         if (!result) return -1;
-        out << describe(*result) << '\n';
-        completed += result->completed;
+        out << describe(*result);
+        // The level plays as stored: a choice the store refused leaves the one before it.
+        if (result->level != level) out << fmt::format("; level {} was chosen, but the store kept level {}", level + 1, result->level + 1);
+        out << '\n';
+        // Another level completed in its place is not the chosen one completed.
+        completed += result->completed && result->level == level;
         // On to the next level: from the complete panel to the level selection, from the failed
         // panel home and through the main menu again.
         if (result->completed) {

@@ -41,8 +41,9 @@ private:
 };
 
 // Plays `levels` levels from the start-up scene through the menus and prints a summary line per
-// level; returns the number completed, or -1 when the road is broken (a scene or a button
-// missing).
+// level; returns the number of chosen levels that were completed (not another level played in
+// the place of one whose choice the store refused), or -1 when the road is broken (a scene or a
+// button missing).
 int playRoad(eng::Engine& engine, int levels, std::ostream& out);
 
 }  // namespace app

@@ -34,12 +34,17 @@ std::string describe(const RunInfo& run) {
 
 // A window run played back: the recorded window events and time steps, frame by frame.
 int replayWindowRun(const Options& options, std::ostream& out) {
-    const std::unique_ptr<eng::Engine> engine = makePlayEngineOrReport(options, out);
+    std::unique_ptr<eng::Engine> engine = makePlayEngineOrReport(options, out);
     if (!engine) return 2;
     if (!engine->scenes().loadNow(0)) return 2;
     const Session* session = Session::of(*engine);
     while (!session->playedOut()) stepFrame(*engine, 0.0);
-    return 0;
+    // As the window run ended: the same last line when the store refused a write.
+    const UnsavedProgress unsaved = unsavedProgress(engine->prefs());
+    engine.reset();
+    if (!unsaved) return 0;
+    out << "truckgame: " << unsaved.describe() << '\n';
+    return 1;
 }
 
 int play(const Recording& rec, Options options, std::ostream& out) {

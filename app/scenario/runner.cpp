@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "app/play_engine.h"
 #include "app/replay/sessions.h"
 #include "app/scenario/command_set.h"
 #include "app/scenario/scenario.h"
@@ -94,9 +95,13 @@ Outcome runCommands(eng::Engine& engine, const std::vector<Command>& script, con
     }
     engine.console().removeSink(sink);
     if (outcome == Outcome::Bad) return outcome;
-    out << fmt::format("scenario: {}: {} ({} expectations, {} failed)\n", file,
-                       scenario.failures() ? "FAILED" : "passed", scenario.expectations(), scenario.failures());
-    return scenario.failures() ? Outcome::Failed : Outcome::Passed;
+    // A store file that refused a write did not keep what the script did: that fails the run.
+    const UnsavedProgress unsaved = unsavedProgress(engine.prefs());
+    const bool failed = scenario.failures() > 0 || unsaved;
+    out << fmt::format("scenario: {}: {} ({} expectations, {} failed)\n", file, failed ? "FAILED" : "passed",
+                       scenario.expectations(), scenario.failures());
+    if (unsaved) out << "scenario: " << file << ": " << unsaved.describe() << '\n';
+    return failed ? Outcome::Failed : Outcome::Passed;
 }
 
 replay::ScriptSource readScenario(const std::filesystem::path& file) {

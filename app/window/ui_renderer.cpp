@@ -222,6 +222,57 @@ void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) 
     texts_.endFrame();
 }
 
+void UiRenderer::drawNotice(const std::string& title, const std::string& detail, float opacity, glm::ivec2 size) {
+    size_ = size;
+    const auto height = static_cast<float>(size.y);
+    const int titlePixels = std::max(12, size.y / 28);
+    const int detailPixels = std::max(10, size.y / 48);
+    const float margin = std::round(static_cast<float>(titlePixels) * 0.5f);
+    const int wrap = std::max(1, size.x - 2 * static_cast<int>(margin));
+    auto texture = [&](const std::string& text, int pixels, eng::FontStyle style) -> const TextTexture* {
+        if (defaultFont_.empty()) return nullptr;
+        TextRequest request;
+        request.font = defaultFont_;
+        request.pixels = pixels;
+        request.style = style;
+        request.column = 1;
+        request.wrapWidth = wrap;
+        request.text = text;
+        return texts_.get(request);
+    };
+    const TextTexture* top = texture(title, titlePixels, eng::FontStyle::Bold);
+    const TextTexture* below = texture(detail, detailPixels, eng::FontStyle::Normal);
+    const float topHeight = top ? static_cast<float>(top->height) : static_cast<float>(titlePixels);
+    const float belowHeight = below ? static_cast<float>(below->height) : static_cast<float>(detailPixels);
+    const float bandHeight = margin * 2.5f + topHeight + belowHeight;
+
+    for (const auto& q : quads_) {
+        q->program->use();
+        GlProgram::set(q->screen, glm::vec2(size));
+        GlProgram::set(q->texture, 0);
+    }
+    inUse_ = nullptr;
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray_);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    quad({{0.0f, height - bandHeight}, {static_cast<float>(size.x), height}}, {0.45f, 0.04f, 0.04f, 0.88f * opacity}, FillCut{});
+    const eng::Color white{1.0f, 1.0f, 1.0f, opacity};
+    // Centred lines, from the top down, on whole pixels.
+    auto line = [&](const TextTexture* text, float topEdge) {
+        if (!text) return;
+        const float left = std::round((static_cast<float>(size.x) - static_cast<float>(text->width)) * 0.5f);
+        const float bottom = std::round(topEdge - static_cast<float>(text->height));
+        texturedQuad({{left, bottom}, {left + static_cast<float>(text->width), bottom + static_cast<float>(text->height)}}, white,
+                     text->texture, 1.0f);
+    };
+    line(top, height - margin);
+    line(below, height - margin * 1.5f - topHeight);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
 void UiRenderer::drawFocusFrame(const eng::UiRect& rect, float scale) {
     const float light = std::max(2.0f, kFocusLight * scale);
     const float dark = std::max(1.0f, kFocusDark * scale);

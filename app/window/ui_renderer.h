@@ -41,6 +41,9 @@ public:
 
     // Into the bound framebuffer of `size` pixels.
     void draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size);
+    // A notice of the front end's own, over everything drawn: a title and a smaller line below
+    // it, white on a dark red band across the top of the screen, at `opacity` (0 to 1).
+    void drawNotice(const std::string& title, const std::string& detail, float opacity, glm::ivec2 size);
 
 private:
     // How a control's state changes its own image.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/autoplay/autoplay.h"
 #include "app/window/event_router.h"
 #include "app/window/font_path.h"
 #include "app/window/gl_window.h"
@@ -14,6 +15,7 @@
 #include "app/window/mixer_backend.h"
 #include "app/window/moment.h"
 #include "app/window/offscreen_target.h"
+#include "app/window/save_notice.h"
 #include "app/window/scene_renderer.h"
 #include "app/window/sdl_session.h"
 #include "app/window/ui_renderer.h"
@@ -73,13 +75,21 @@ public:
                         engine.time().realTime(), destination);
             glViewport(0, 0, size.x, size.y);
         }
-        if (userInterface_) ui_.draw(engine.service<eng::UiSystem>().drawList(), size);
+        if (!userInterface_) return;
+        ui_.draw(engine.service<eng::UiSystem>().drawList(), size);
+        watch(engine);
+        if (const auto notice = saveNotice_.shown(engine.time().realTime()))
+            ui_.drawNotice(notice->title, notice->detail, notice->opacity, size);
     }
+
+    // After a frame that is not drawn: whether the store refused a write in it.
+    void watch(eng::Engine& engine) { saveNotice_.watch(engine.prefs(), engine.time().realTime()); }
 
 private:
     SceneRenderer scene_;
     UiRenderer ui_;
     bool userInterface_;
+    SaveNotice saveNotice_;
 };
 
 // Starts the run where the options say: the start-up scene, a scene by name, or a level of the
@@ -98,7 +108,8 @@ bool start(eng::Engine& engine, const WindowOptions& options) {
     }
     if (options.moment.empty()) return true;
     std::string problem;
-    if (!reachMoment(engine, options.level - 1, *momentNamed(options.moment), problem)) {
+    // The level the scene set up: the one asked for, unless the store refused to keep it.
+    if (!reachMoment(engine, levelInPlay(engine), *momentNamed(options.moment), problem)) {
         std::cerr << "truckgame: level " << options.level << " does not come to the moment \"" << options.moment << "\": " << problem
                   << '\n';
         return false;
@@ -158,7 +169,10 @@ int screenshot(eng::Engine& engine, FrameDrawer& drawer, glm::ivec2 size, long l
                const std::filesystem::path& file) {
     OffscreenTarget target(size);
     // Only the last frame is drawn: what is drawn never feeds back into the game.
-    for (long long frame = 0; frame < std::max(1LL, frames); ++frame) replay::stepFrame(engine, kFixedFrame);
+    for (long long frame = 0; frame < std::max(1LL, frames); ++frame) {
+        replay::stepFrame(engine, kFixedFrame);
+        drawer.watch(engine);
+    }
     drawer.draw(engine, size, target.framebuffer());
     writeImage(file, target.read());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -187,6 +201,8 @@ int runWindow(const WindowOptions& options) {
         std::cerr << "truckgame: the window needs a size of at least 1 x 1 and a frame count of 0 or more\n";
         return 2;
     }
+    int status = 0;
+    UnsavedProgress unsaved;
     // Declared in the order they depend on each other, so that they end in reverse: GL objects
     // before the context, the engine (which owns the sound backend) before the audio device.
     try {
@@ -219,13 +235,18 @@ int runWindow(const WindowOptions& options) {
         screen.width = drawable.x;
         screen.height = drawable.y;
         FrameDrawer drawer(font, options.game.assets, !options.hideUi);
-        if (!start(*engine, options)) return 2;
-        return shooting ? screenshot(*engine, drawer, size, options.frames, options.screenshot)
-                        : play(window, *engine, drawer, mixer, options.frames);
+        if (!start(*engine, options)) status = 2;
+        else if (shooting) status = screenshot(*engine, drawer, size, options.frames, options.screenshot);
+        else status = play(window, *engine, drawer, mixer, options.frames);
+        unsaved = unsavedProgress(engine->prefs());
     } catch (const WindowError& e) {
         std::cerr << "truckgame: " << e.what() << '\n';
         return 2;
     }
+    // After the engine's last lines: the player was told on screen, the run's output says it last.
+    if (!unsaved) return status;
+    std::cout << "truckgame: " << unsaved.describe() << '\n';
+    return std::max(status, 1);
 }
 
 namespace {

@@ -10,9 +10,13 @@
 // gameplay scene (stored as the current level, as the level selection does), at a moment of that
 // level (moment.h); the frames of a screenshot count from there.
 //
-// Exit status: 0 after a run that ended as asked; 2 with one line on standard error when there
-// is no display, no OpenGL 3.3, a bad option, a store that cannot be opened, a start-up scene
-// that cannot be loaded or a screenshot that cannot be written.
+// When the store refuses a write, a notice at the top of the screen tells the player once that
+// the progress cannot be saved, and play goes on (save_notice.h).
+//
+// Exit status: 0 after a run that ended as asked; 1 when the store refused a write (the last
+// line of standard output says that the progress could not be saved); 2 with one line on
+// standard error when there is no display, no OpenGL 3.3, a bad option, a store that cannot be
+// opened, a start-up scene that cannot be loaded or a screenshot that cannot be written.
 #pragma once
 
 #include <filesystem>

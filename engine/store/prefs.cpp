@@ -10,7 +10,7 @@ void Prefs::setInt(std::string_view key, std::int32_t value) {
     try {
         store_->set(key, value);
     } catch (const StoreError& e) {
-        console_.error(e.what());
+        refused(e);
         return;
     }
     console_.emit("store", std::string(key) + " = " + std::to_string(value));
@@ -20,7 +20,7 @@ void Prefs::deleteKey(std::string_view key) {
     try {
         store_->remove(key);
     } catch (const StoreError& e) {
-        console_.error(e.what());
+        refused(e);
     }
 }
 
@@ -28,8 +28,13 @@ void Prefs::deleteAll() {
     try {
         store_->clear();
     } catch (const StoreError& e) {
-        console_.error(e.what());
+        refused(e);
     }
+}
+
+void Prefs::refused(const StoreError& error) {
+    console_.error(error.what());
+    if (refused_++ == 0) firstRefusal_ = error.what();
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #include "engine/store/store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -99,6 +101,11 @@ bool checkExistingFile(const fs::path& path) {
     return true;
 }
 
+fs::path folderOf(const fs::path& path) {
+    fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
 void createParentFolder(const fs::path& path) {
     fs::path parent = path.parent_path();
     if (parent.empty()) return;
@@ -111,6 +118,10 @@ class SqliteStore final : public Store {
 public:
     explicit SqliteStore(fs::path path) : path_(std::move(path)) {
         if (!checkExistingFile(path_)) createParentFolder(path_);
+        // The journal goes beside the file: without it sqlite cannot even read a WAL database.
+        if (const fs::path folder = folderOf(path_); ::access(folder.c_str(), W_OK) != 0) {
+            fail(path_, "cannot open for writing (folder \"" + folder.string() + "\": " + std::strerror(errno) + ")");
+        }
 
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(path_.c_str(), &raw,
@@ -130,6 +141,7 @@ public:
         // left exactly as it was. The first write is the switch to WAL below.
         bool hasTable = checkSchema();
         if (hasTable) loadValues();
+        checkPages();
 
         // WAL with synchronous=NORMAL: a commit is in the log before set() returns, so it
         // survives the process dying; only an OS crash or power loss may drop the last ones.
@@ -289,6 +301,25 @@ private:
                  "not a store database (prefs table is not (key TEXT PRIMARY KEY, value INTEGER))");
         }
         return true;
+    }
+
+    // Damage to pages that the values do not live on (an index, the free list) would only show
+    // when a write needs them, after the file had been changed; so every page is looked at now.
+    void checkPages() const {
+        Statement check = prepare("PRAGMA quick_check(1)");
+        int rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) failSqlite("cannot check the pages", rc);
+        std::string_view result = columnText(check.get(), 0);
+        if (result == "ok") return;
+        // "*** in database main ***" and then the fault, on lines of their own.
+        std::string fault;
+        while (!result.empty()) {
+            std::size_t end = std::min(result.find('\n'), result.size());
+            std::string_view line = result.substr(0, end);
+            if (!line.empty() && !line.starts_with("***")) fault += (fault.empty() ? "" : "; ") + std::string(line);
+            result.remove_prefix(std::min(end + 1, result.size()));
+        }
+        fail(path_, "not a store database (file is damaged: " + fault + ")");
     }
 
     void loadValues() {

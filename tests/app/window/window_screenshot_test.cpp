@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
 #include "app/run_truckgame.h"
 #include "app/window/screenshot_pixels.h"
+#include "support/store_files.h"
 
 namespace {
 
@@ -40,20 +42,73 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // truckgame on the demo scene in a fresh Xvfb, with `env` before it. Parallel tests look
-    // for a free display from different numbers, so that they do not pick the same one at once.
-    app_test::CommandResult run(const std::string& env, const std::string& args) const {
+    // truckgame on the demo scene (or on `assets`) in a fresh Xvfb, with `env` before it. Parallel
+    // tests look for a free display from different numbers, so that they do not pick the same one
+    // at once.
+    app_test::CommandResult run(const std::string& env, const std::string& args,
+                                const fs::path& assets = fs::path(TRUCK_SOURCE_DIR) / "tests/assets/window") const {
+        return runWithStore(env, args, assets, dir_ / "progress.db");
+    }
+    app_test::CommandResult runWithStore(const std::string& env, const std::string& args, const fs::path& assets,
+                                         const fs::path& store) const {
         const std::string suppressions = std::string(TRUCK_SOURCE_DIR) + "/tests/app/window/lsan_suppressions.txt";
         const std::string firstDisplay = std::to_string(100 + ::getpid() % 800);
         return runShell("SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" + quote(suppressions) + " " + env +
                         " xvfb-run -a -n " + firstDisplay + " -s '-screen 0 1280x720x24' " + quote(TRUCK_BINARY) +
-                        " --assets " +
-                        quote(std::string(TRUCK_SOURCE_DIR) + "/tests/assets/window") + " --store " +
-                        quote((dir_ / "progress.db").string()) + " " + args);
+                        " --assets " + quote(assets.string()) + " --store " + quote(store.string()) + " " + args);
     }
 
     fs::path dir_ = fs::temp_directory_path() / ("truckgame-window-" + std::to_string(::getpid()));
 };
+
+// The notice's band, dark red across the top of the screen, and the white of its text.
+bool noticeRed(Rgb c) { return c.r > 80 && c.g < 50 && c.b < 50; }
+
+TEST_F(WindowUnderXvfb, ARefusedWriteShowsTheNoticeOnceAndPlayGoesOn) {
+    // The shipped start-up scene writes the music setting of a new store in its first frame.
+    struct Case {
+        const char* what;
+        bool locked;
+        int frames;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"writable: no notice", false, 30, false},
+        {"locked: the notice over the start screen", true, 30, true},
+        {"locked, ten seconds on: the notice has gone, play went on", true, 600, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path store = dir_ / (std::to_string(&c - cases) + ".db");
+        support::writeStoreFile(store, {});
+        const fs::path file = dir_ / "notice.bmp";
+        app_test::CommandResult result;
+        {
+            std::unique_ptr<support::HeldWriteLock> lock;
+            if (c.locked) lock = std::make_unique<support::HeldWriteLock>(store);
+            result = runWithStore("", "--frames " + std::to_string(c.frames) + " --screenshot " + quote(file.string()),
+                                  fs::path(TRUCK_SOURCE_DIR) / "assets", store);
+        }
+        const Shot shot(file);
+        ASSERT_TRUE(shot.loaded()) << result.output;
+        const int band = shot.count(0, 0, 1280, 40, noticeRed);
+        const int text = shot.count(400, 5, 880, 45, white);
+        if (c.notice) {
+            EXPECT_GT(band, 1280 * 40 * 3 / 4);
+            EXPECT_GT(text, 300);
+        } else {
+            EXPECT_EQ(band, 0);
+        }
+        EXPECT_EQ(result.status, c.locked ? 1 : 0) << result.output;
+        // The run's last line, after the screenshot's.
+        const std::string last = "\ntruckgame: progress could not be saved: 1 store write was refused, the first: store \"" +
+                                 store.string() + "\": cannot store \"BGM_TYPE\" (database is locked)\n";
+        const bool endsOnIt = result.output.size() >= last.size() &&
+                              result.output.compare(result.output.size() - last.size(), last.size(), last) == 0;
+        EXPECT_EQ(endsOnIt, c.locked) << result.output;
+        EXPECT_EQ(result.output.find("progress could not be saved") != std::string::npos, c.locked) << result.output;
+    }
+}
 
 TEST_F(WindowUnderXvfb, ScreenshotShowsTheSceneAndItsUserInterface) {
     const fs::path file = dir_ / "shot.bmp";

@@ -306,6 +306,20 @@ TEST_F(StoreSqlite, RefusesFilesThatAreNotStoresAndLeavesThemAlone) {
              writeBytes(f, bytes);
          },
          "not a store database (file is damaged"},
+        {"a damaged index page",
+         [&](const fs::path& f) {
+             // The values read well; only a write, which updates the index, would find it.
+             runSql(f, (std::string(storeSchema) +
+                        "CREATE INDEX prefs_by_value ON prefs(value);"
+                        "INSERT INTO prefs VALUES('a', 1), ('b', 2);")
+                           .c_str());
+             ASSERT_EQ(queryText(f, "SELECT rootpage FROM sqlite_master WHERE name = 'prefs_by_value'"), "3");
+             std::string bytes = readBytes(f);
+             ASSERT_EQ(bytes.size(), 3 * 4096u);
+             std::fill(bytes.begin() + 2 * 4096, bytes.end(), '\xff');
+             writeBytes(f, bytes);
+         },
+         "not a store database (file is damaged: Page 3: "},
         {"another program's tables",
          [](const fs::path& f) { runSql(f, "CREATE TABLE scores(name TEXT, points INTEGER);"); },
          "not a store database (it has no prefs table)"},
@@ -360,7 +374,7 @@ TEST_F(StoreSqlite, RefusesPathsItCannotOpen) {
     struct Case {
         const char* what;
         fs::path path;
-        const char* fault;
+        std::string fault;
     };
     fs::path plainFile = dir_.path() / "plain file";
     writeBytes(plainFile, "x");
@@ -370,21 +384,32 @@ TEST_F(StoreSqlite, RefusesPathsItCannotOpen) {
         {"below a file", plainFile / "prefs.db", "cannot create folder"},
     };
     // Permission bits do not stop root, so these only mean something for other users.
+    const fs::path lockedIn = dir_.path() / "read-only folder";
     if (geteuid() != 0) {
         fs::path unreadable = dir_.path() / "unreadable.db";
         fs::path readOnly = dir_.path() / "read-only.db";
         eng::openSqliteStore(unreadable)->set("a", 1);
         eng::openSqliteStore(readOnly)->set("a", 1);
+        // Its journal cannot be made beside it.
+        fs::create_directory(lockedIn);
+        eng::openSqliteStore(lockedIn / "prefs.db")->set("a", 1);
         fs::permissions(unreadable, fs::perms::none);
         fs::permissions(readOnly, fs::perms::owner_read);
+        fs::permissions(lockedIn, fs::perms::owner_read | fs::perms::owner_exec);
         cases.push_back({"unreadable", unreadable, "cannot open (Permission denied)"});
         cases.push_back({"read-only", readOnly, "read-only"});
+        cases.push_back({"in a read-only folder", lockedIn / "prefs.db",
+                         "cannot open for writing (folder \"" + lockedIn.string() + "\": Permission denied)"});
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         expectOneLineAbout(openError(c.path), c.path, c.fault);
     }
     EXPECT_EQ(readBytes(plainFile), "x");
+    if (fs::exists(lockedIn)) {
+        EXPECT_EQ(listDir(lockedIn), std::set<fs::path>{"prefs.db"});
+        fs::permissions(lockedIn, fs::perms::owner_all);  // for the clean-up
+    }
 }
 
 TEST_F(StoreSqlite, FailedWriteLeavesValuesAsTheyWere) {
