@@ -192,25 +192,27 @@ void passes(benchmark::State& state) {
 BENCHMARK(passes)->ArgsProduct({{0, 9}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Loading the gameplay scene in a fresh engine and drawing its first frame.
-void loadAndFirstFrame(benchmark::State& state) {
-    Gl* g = gl();
-    if (!g) {
-        state.SkipWithError("no display with OpenGL 3.3 (run under xvfb-run)");
-        return;
-    }
+// A fresh engine on the shipped assets with the gameplay scene loaded and one frame run.
+std::unique_ptr<eng::Engine> gameplayAfterOneFrame() {
+    eng::EngineOptions options;
+    options.assets = std::string(TRUCK_SOURCE_DIR) + "/assets";
+    options.store = eng::openMemoryStore();
+    auto engine = std::make_unique<eng::Engine>(std::move(options));
+    app::useHost(*engine, app::HostMode::None);
+    engine->scenes().loadNow(game::scenes::GamePlay);
+    engine->frame(1.0 / 60.0);
+    return engine;
+}
+
+// Times each load with its first frame and `then` (drawing it, or nothing); the engine is torn
+// down outside the timing.
+template <class Then>
+void timeLoads(benchmark::State& state, Then then) {
     double seconds = 0.0;
     for (auto _ : state) {
         const auto begun = std::chrono::steady_clock::now();
-        eng::EngineOptions options;
-        options.assets = std::string(TRUCK_SOURCE_DIR) + "/assets";
-        options.store = eng::openMemoryStore();
-        auto engine = std::make_unique<eng::Engine>(std::move(options));
-        app::useHost(*engine, app::HostMode::None);
-        engine->scenes().loadNow(game::scenes::GamePlay);
-        engine->frame(1.0 / 60.0);
-        Drawer drawer;
-        drawer.draw(*engine, g->target.framebuffer());
-        glFinish();
+        auto engine = gameplayAfterOneFrame();
+        then(*engine);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
         state.SetIterationTime(seconds);
         state.PauseTiming();
@@ -219,28 +221,25 @@ void loadAndFirstFrame(benchmark::State& state) {
     }
     state.counters["seconds"] = seconds;
 }
+
+void loadAndFirstFrame(benchmark::State& state) {
+    Gl* g = gl();
+    if (!g) {
+        state.SkipWithError("no display with OpenGL 3.3 (run under xvfb-run)");
+        return;
+    }
+    timeLoads(state, [&](eng::Engine& engine) {
+        Drawer drawer;
+        drawer.draw(engine, g->target.framebuffer());
+        glFinish();
+    });
+}
 BENCHMARK(loadAndFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The same load and first frame without a window (as headless runs load): no models are read and
 // no meshes built, so this is what a window adds to the figure above.
 void loadHeadless(benchmark::State& state) {
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const auto begun = std::chrono::steady_clock::now();
-        eng::EngineOptions options;
-        options.assets = std::string(TRUCK_SOURCE_DIR) + "/assets";
-        options.store = eng::openMemoryStore();
-        auto engine = std::make_unique<eng::Engine>(std::move(options));
-        app::useHost(*engine, app::HostMode::None);
-        engine->scenes().loadNow(game::scenes::GamePlay);
-        engine->frame(1.0 / 60.0);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-        state.SetIterationTime(seconds);
-        state.PauseTiming();
-        engine.reset();
-        state.ResumeTiming();
-    }
-    state.counters["seconds"] = seconds;
+    timeLoads(state, [](eng::Engine&) {});
 }
 BENCHMARK(loadHeadless)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

@@ -169,12 +169,8 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) {
-    size_ = size;
-    const eng::UiSystem& ui = eng::Engine::current().service<eng::UiSystem>();
-    const eng::Selectable* hovered = ui.hovered();
-    const eng::Selectable* focused = ui.focused();
-    const eng::DrawItem* focusItem = nullptr;
+// Every quad program learns the screen's size; blending on, depth off, over what is drawn.
+void UiRenderer::beginPass(glm::ivec2 size) {
     for (const auto& q : quads_) {
         q->program->use();
         GlProgram::set(q->screen, glm::vec2(size));
@@ -186,6 +182,15 @@ void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) {
+    size_ = size;
+    const eng::UiSystem& ui = eng::Engine::current().service<eng::UiSystem>();
+    const eng::Selectable* hovered = ui.hovered();
+    const eng::Selectable* focused = ui.focused();
+    const eng::DrawItem* focusItem = nullptr;
+    beginPass(size);
     for (const eng::DrawItem& item : items) {
         const eng::GameObject& element = *item.element;
         const eng::Selectable* control = element.getComponent<eng::Selectable>();
@@ -246,17 +251,7 @@ void UiRenderer::drawNotice(const std::string& title, const std::string& detail,
     const float belowHeight = below ? static_cast<float>(below->height) : static_cast<float>(detailPixels);
     const float bandHeight = margin * 2.5f + topHeight + belowHeight;
 
-    for (const auto& q : quads_) {
-        q->program->use();
-        GlProgram::set(q->screen, glm::vec2(size));
-        GlProgram::set(q->texture, 0);
-    }
-    inUse_ = nullptr;
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vertexArray_);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    beginPass(size);
     quad({{0.0f, height - bandHeight}, {static_cast<float>(size.x), height}}, {0.45f, 0.04f, 0.04f, 0.88f * opacity}, FillCut{});
     const eng::Color white{1.0f, 1.0f, 1.0f, opacity};
     // Centred lines, from the top down, on whole pixels.

@@ -46,6 +46,7 @@ public:
     void drawNotice(const std::string& title, const std::string& detail, float opacity, glm::ivec2 size);
 
 private:
+    void beginPass(glm::ivec2 size);
     // How a control's state changes its own image.
     enum class Shade { None, Hovered, Pressed };
     void drawImage(const eng::Image& image, const eng::UiRect& rect, const eng::Color& tint, Shade shade = Shade::None);

@@ -18,9 +18,11 @@ struct Outcome {
     json written;       // the staged objects written back
 };
 
-Outcome fromFile(eng::Engine& engine, const std::string& path) {
+// The staged objects written back out, or the error the staging was refused with.
+template <class Stage>
+Outcome outcomeOf(Stage stage) {
     try {
-        eng::StagedObjects staged = eng::stageFile(engine.world(), path);
+        eng::StagedObjects staged = stage();
         std::vector<eng::GameObject*> roots;
         for (const auto& o : staged.objects)
             if (!o->transform().parent()) roots.push_back(o.get());
@@ -30,16 +32,12 @@ Outcome fromFile(eng::Engine& engine, const std::string& path) {
     }
 }
 
+Outcome fromFile(eng::Engine& engine, const std::string& path) {
+    return outcomeOf([&] { return eng::stageFile(engine.world(), path); });
+}
+
 Outcome fromDocument(eng::Engine& engine, const std::string& text, const std::string& path) {
-    try {
-        eng::StagedObjects staged = eng::stageObjects(engine.world(), eng::parseJsonFile(text, path), path);
-        std::vector<eng::GameObject*> roots;
-        for (const auto& o : staged.objects)
-            if (!o->transform().parent()) roots.push_back(o.get());
-        return {"", eng::writeObjects(roots)};
-    } catch (const eng::AssetError& e) {
-        return {e.what(), {}};
-    }
+    return outcomeOf([&] { return eng::stageObjects(engine.world(), eng::parseJsonFile(text, path), path); });
 }
 
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
