@@ -1,0 +1,91 @@
+#include "fuzz/support.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace fuzz {
+
+namespace fs = std::filesystem;
+
+fs::path shippedAssets() { return TRUCK_SHIPPED_ASSETS; }
+
+const fs::path& scratch() {
+    static const fs::path dir = [] {
+        std::string pattern = (fs::temp_directory_path() / "truckgame-fuzz.XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(scratch(), ec);
+        });
+        return fs::path(pattern);
+    }();
+    return dir;
+}
+
+void writeFile(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+const fs::path& assetsFolder() {
+    static const fs::path dir = [] {
+        const fs::path assets = scratch() / "assets";
+        const fs::path shipped = shippedAssets();
+        fs::create_directories(assets / "scenes");
+        fs::create_directories(assets / "resources");
+        for (const char* folder : {"models", "audio"})
+            if (fs::is_directory(shipped / folder)) fs::create_directory_symlink(shipped / folder, assets / folder);
+        // Copies, not links: a harness writes its input over one of them.
+        for (const auto& entry : fs::directory_iterator(shipped / "resources"))
+            fs::copy_file(entry.path(), assets / "resources" / entry.path().filename());
+        return assets;
+    }();
+    return dir;
+}
+
+void watch(eng::Engine& engine) {
+    if (!std::getenv("TRUCK_FUZZ_LOG")) return;
+    engine.console().addSink([](std::string_view channel, std::string_view text) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(channel.size()), channel.data(), eng::escapeLine(text).c_str());
+    });
+}
+
+bool hasOutOfRangeNumber(std::string_view text) {
+    // Parsing is most of a harness's time: parse only texts with a long run of digits or a
+    // large exponent, the only numbers that can leave a double's range.
+    bool candidate = false;
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i < text.size() && !candidate; ++i) {
+        const char c = text[i];
+        digits = c >= '0' && c <= '9' ? digits + 1 : 0;
+        if (digits > 300) candidate = true;
+        if ((c == 'e' || c == 'E') && i + 1 < text.size()) {
+            std::size_t j = i + 1;
+            if (text[j] == '+' || text[j] == '-') ++j;
+            std::size_t exponent = 0;
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && exponent < 100000)
+                exponent = exponent * 10 + static_cast<std::size_t>(text[j++] - '0');
+            candidate = exponent >= 300;
+        }
+    }
+    if (!candidate) return false;
+    try {
+        (void)nlohmann::json::parse(text);
+    } catch (const nlohmann::json::out_of_range&) {
+        return true;
+    } catch (const nlohmann::json::exception&) {
+    }
+    return false;
+}
+
+}  // namespace fuzz
