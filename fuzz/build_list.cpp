@@ -7,7 +7,10 @@
 
 #include "engine/scene/asset_error.h"
 #include "engine/scene/build_list.h"
+#include "fuzz/json_mutator.h"
 #include "fuzz/support.h"
+
+TRUCK_FUZZ_JSON_MUTATOR
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::asText(data, size);

@@ -11,8 +11,11 @@
 #include "ads/catalogue/ad_list.h"
 #include "ads/watcher/show_ad_manager.h"
 #include "engine/core/engine.h"
+#include "fuzz/json_mutator.h"
 #include "fuzz/support.h"
 #include "overlay/popout/native_test_manager.h"
+
+TRUCK_FUZZ_JSON_MUTATOR
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::asText(data, size);

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/scene/scene_file.h"
+#include "fuzz/needs_guard.h"
+#include "fuzz/json_mutator.h"
 #include "fuzz/support.h"
 
 namespace {
@@ -15,6 +18,8 @@ constexpr int kFrames = 10;
 constexpr double kFrameSeconds = 0.05;
 
 }  // namespace
+
+TRUCK_FUZZ_JSON_MUTATOR
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::asText(data, size);
@@ -28,7 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.seed = 1;
     eng::Engine engine(std::move(options));
     fuzz::watch(engine);
-    if (!engine.scenes().loadNow("Fuzz")) return 0;
+    // Scenes that check refuses, or that lack what a component needs, are not loaded yet (see
+    // needs_guard.h); the rest are.
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (fuzz::lacksANeed(doc)) return -1;
+    try {
+        const eng::StagedObjects staged = eng::stageObjects(engine.world(), doc, "Fuzz.json");
+        if (!eng::lintObjects(staged, "Fuzz.json").empty()) return -1;
+    } catch (const eng::AssetError&) {
+        return 0;
+    }
+    if (!engine.scenes().loadNow("Fuzz")) __builtin_trap();  // it was staged: the load must take it
     for (int i = 0; i < kFrames; ++i) engine.frame(kFrameSeconds);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_file.h"
+#include "fuzz/json_mutator.h"
 #include "fuzz/support.h"
 
 namespace {
@@ -30,6 +31,8 @@ eng::Engine& engine() {
 }
 
 }  // namespace
+
+TRUCK_FUZZ_JSON_MUTATOR
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::asText(data, size);
