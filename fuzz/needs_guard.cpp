@@ -75,7 +75,7 @@ void eachField(const json& doc, Visit visit) {
         for (const json& component : *c) {
             if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
             const std::string type = component["type"].get<std::string>();
-            visit(type, component);
+            visit(type, component, o.contains("id") && o["id"].is_string() ? o["id"].get<std::string>() : std::string());
         }
     }
 }
@@ -99,7 +99,14 @@ const std::map<std::string, Need>& needs() {
             const json doc = json::parse(in, nullptr, false);
             if (!isScene(doc)) continue;
             const auto objects = objectTypes(doc);
-            eachField(doc, [&](const std::string& type, const json& component) {
+            eachField(doc, [&](const std::string& type, const json& component, const std::string& id) {
+                // What the object carrying the component holds, under the key "Type." (no field).
+                if (auto self = objects.find(id); self != objects.end()) {
+                    Need& need = out[type + "."];
+                    need.types = need.seen ? common(need.types, self->second.own) : self->second.own;
+                    need.below = need.seen ? common(need.below, self->second.below) : self->second.below;
+                    need.seen = true;
+                }
                 auto fields = component.find("fields");
                 if (fields == component.end() || !fields->is_object()) return;
                 for (const auto& [name, value] : fields->items()) {
@@ -126,14 +133,15 @@ bool lacksANeed(const json& doc) {
     if (!isScene(doc)) return false;
     const auto objects = objectTypes(doc);
     bool lacking = false;
-    eachField(doc, [&](const std::string& type, const json& component) {
+    eachField(doc, [&](const std::string& type, const json& component, const std::string& id) {
         const json* fields = component.contains("fields") && component["fields"].is_object() ? &component["fields"] : nullptr;
         for (const auto& [key, need] : needs()) {
             if (!need.alwaysObject || !need.seen || lacking) continue;
             if (key.compare(0, type.size() + 1, type + ".") != 0) continue;
             const std::string field = key.substr(type.size() + 1);
             auto target = objects.end();
-            if (fields)
+            if (field.empty()) target = objects.find(id);
+            else if (fields)
                 if (auto value = fields->find(field); value != fields->end() && value->is_string())
                     target = objects.find(value->get<std::string>());
             if (target == objects.end()) {

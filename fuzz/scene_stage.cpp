@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/world_check.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_file.h"
 #include "fuzz/json_mutator.h"
@@ -20,11 +19,10 @@ eng::Engine& engine() {
     // One engine for the whole run: staging leaves nothing in it, as `check` relies on.
     static eng::Engine* made = [] {
         eng::EngineOptions options;
-        options.assets = fuzz::shippedAssets();
+        options.assets = fuzz::assetsFolder();
         options.seed = 1;
         auto* e = new eng::Engine(std::move(options));
         fuzz::watch(*e);
-        e->service<eng::AudioClips>().setFolder(fuzz::shippedAssets() / "audio");
         return e;
     }();
     return *made;

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "tools/sound_builder/tracks.h"
+#include "tools/sound_builder/wav_file.h"
 
 namespace fuzz {
 
@@ -18,16 +20,18 @@ namespace fs = std::filesystem;
 fs::path shippedAssets() { return TRUCK_SHIPPED_ASSETS; }
 
 const fs::path& scratch() {
-    static const fs::path dir = [] {
+    // Never destroyed, so that the clean-up at exit still knows it.
+    static const fs::path* dir = [] {
         std::string pattern = (fs::temp_directory_path() / "truckgame-fuzz.XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+        auto* made = new fs::path(pattern);
         std::atexit([] {
             std::error_code ec;
             fs::remove_all(scratch(), ec);
         });
-        return fs::path(pattern);
+        return made;
     }();
-    return dir;
+    return *dir;
 }
 
 void writeFile(const fs::path& path, std::string_view text) {
@@ -43,8 +47,12 @@ const fs::path& assetsFolder() {
         const fs::path shipped = shippedAssets();
         fs::create_directories(assets / "scenes");
         fs::create_directories(assets / "resources");
-        for (const char* folder : {"models", "audio"})
-            if (fs::is_directory(shipped / folder)) fs::create_directory_symlink(shipped / folder, assets / folder);
+        fs::create_directory_symlink(shipped / "models", assets / "models");
+        // Every clip the game plays, by its name, a quarter second of silence each: loads read
+        // clips by name, and the real ones (made by the build) take megabytes to read each time.
+        fs::create_directories(assets / "audio");
+        for (const sound::Track& track : sound::tracks())
+            writeFile(assets / "audio" / (track.name + ".wav"), sound::encode(sound::Buffer(0.25)));
         // Copies, not links: a harness writes its input over one of them.
         for (const auto& entry : fs::directory_iterator(shipped / "resources"))
             fs::copy_file(entry.path(), assets / "resources" / entry.path().filename());

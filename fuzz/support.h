@@ -27,8 +27,8 @@ const std::filesystem::path& scratch();
 void writeFile(const std::filesystem::path& path, std::string_view text);
 
 // scratch()/assets: build.json, scenes/ and resources/ for the harness to fill in, with the
-// shipped models/ and audio/ linked in, and resources/ holding copies of the shipped resources
-// (a harness writes its input over the one it fuzzes).
+// shipped models/ linked in, short stand-ins of every sound in audio/, and resources/ holding
+// copies of the shipped resources (a harness writes its input over the one it fuzzes).
 const std::filesystem::path& assetsFolder();
 
 // With TRUCK_FUZZ_LOG set, the engine's lines go to standard error (to see what a replayed
