@@ -11,6 +11,8 @@
 #include "ads/catalogue/ad_list.h"
 #include "ads/watcher/show_ad_manager.h"
 #include "engine/core/engine.h"
+#include "engine/scene/scene_file.h"
+#include "fuzz/needs_guard.h"
 #include "fuzz/json_mutator.h"
 #include "fuzz/support.h"
 #include "overlay/popout/native_test_manager.h"
@@ -41,7 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
     }
     ShowADManager::ClickEvent("PlayButton");
-    NativeTestManager::ShowTestNative("fuzz");
+    // A tree that check refuses, or that lacks what a component needs, is not made yet (see
+    // needs_guard.h).
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    bool sound = !fuzz::lacksANeed(doc);
+    try {
+        if (sound && doc.is_object() && doc.contains("objects"))
+            sound = eng::lintObjects(eng::stageObjects(engine.world(), doc, "TaviTestCanvas.json"), "TaviTestCanvas.json").empty();
+    } catch (const eng::AssetError&) {
+    }
+    if (sound) NativeTestManager::ShowTestNative("fuzz");
     for (int i = 0; i < 3; ++i) engine.frame(0.1);
     NativeTestManager::CloseLivePanel();
     engine.frame(0.1);
