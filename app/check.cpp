@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_file.h"
+#include "engine/scene/scene_needs.h"
 
 namespace app {
 
@@ -39,7 +40,9 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
         listed.insert(scene);
         const std::string file = build.fileOf(scene).string();
         try {
-            const eng::StagedObjects staged = eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+            const eng::StagedObjects staged = eng::stageFile(engine.world(), file);
+            // The same lines a load of the scene would be refused with.
+            for (std::string& fault : eng::unmetNeeds(staged, file)) faults.push_back(std::move(fault));
             for (std::string& fault : eng::lintObjects(staged, file)) faults.push_back(std::move(fault));
             for (std::string& fault : worldFaults(staged, file)) faults.push_back(std::move(fault));
         } catch (const eng::AssetError& e) {
@@ -52,7 +55,8 @@ int runCheck(const std::filesystem::path& assets, std::ostream& out) {
         ++unlisted;
         const std::string file = entry.path().string();
         try {
-            const eng::StagedObjects staged = eng::stageObjects(engine.world(), eng::readJsonFile(file), file);
+            const eng::StagedObjects staged = eng::stageFile(engine.world(), file);
+            for (std::string& fault : eng::unmetNeeds(staged, file)) faults.push_back(std::move(fault));
             for (std::string& fault : eng::lintObjects(staged, file)) faults.push_back(std::move(fault));
         } catch (const eng::AssetError& e) {
             faults.push_back(e.what());

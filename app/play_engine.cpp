@@ -27,6 +27,10 @@ std::unique_ptr<eng::Engine> makePlayEngineOrReport(const Options& options, std:
     } catch (const eng::StoreError& e) {
         out << "truckgame: " << e.what() << '\n';
         return nullptr;
+    } catch (const eng::AssetError& e) {
+        // A build list the engine refuses: its line names the file.
+        out << "truckgame: " << e.what() << '\n';
+        return nullptr;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ratio_reporter.h"
 #include "engine/core/engine.h"
 #include "engine/registry/type_registry.h"
+#include "engine/scene/scene_file.h"
 
 // Component types of the generated scene: a few fields of the common kinds, object references,
 // and hooks that a loaded scene runs (creation, becomes-active, start, frame).
@@ -215,13 +216,25 @@ void BM_LoadNow(benchmark::State& state) {
     setCounters(state);
 }
 
-// For the breakdown: building the staged objects from a parsed document, without commit.
+// For the breakdown: building the staged objects from a parsed document, without commit (the
+// way documents built in memory are staged).
 void BM_StageOnly(benchmark::State& state) {
     eng::Engine engine(options());
     const json document = json::parse(readFile(assets().sceneFile));
     const std::string file = assets().sceneFile.string();
     for (auto _ : state) {
         eng::StagedObjects staged = eng::stageObjects(engine.world(), document, file);
+        benchmark::DoNotOptimize(staged);
+    }
+    setCounters(state);
+}
+
+// For the breakdown: reading and staging the file as a load does, without commit.
+void BM_StageFile(benchmark::State& state) {
+    eng::Engine engine(options());
+    const std::string file = assets().sceneFile.string();
+    for (auto _ : state) {
+        eng::StagedObjects staged = eng::stageFile(engine.world(), file);
         benchmark::DoNotOptimize(staged);
     }
     setCounters(state);
@@ -239,9 +252,10 @@ void BM_Reload(benchmark::State& state) {
 BENCHMARK(BM_ReadAndParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reload)->Unit(benchmark::kMillisecond);
 
-constexpr double kTarget = 3.0;
+constexpr double kTarget = 0.3;
 
 }  // namespace
 
@@ -257,7 +271,7 @@ int main(int argc, char** argv) {
     if (load > 0.0 && parse > 0.0) {
         std::printf("loadNow          %8.2f ms  %10.0f objects/s\n", load / 1e6, kObjects / (load / 1e9));
         std::printf("read + parse     %8.2f ms  %10.0f objects/s\n", parse / 1e6, kObjects / (parse / 1e9));
-        std::printf("ratio loadNow / (read + parse) %.2f  (target <= %.0f: %s)\n", load / parse, kTarget,
+        std::printf("ratio loadNow / (read + parse) %.2f  (target <= %.1f: %s)\n", load / parse, kTarget,
                     load / parse <= kTarget ? "met" : "MISSED");
     }
     benchmark::Shutdown();

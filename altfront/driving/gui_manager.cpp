@@ -2,28 +2,23 @@
 
 #include "engine/core/engine.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 
 ENG_REGISTER(GUIManager);
 
 void GUIManager::reflect(eng::TypeBuilder<GUIManager>& t) {
     t.field("tipsPanel", &GUIManager::tipsPanel)
+        .needs(eng::need())
         .field("pausePanel", &GUIManager::pausePanel)
+        .needs(eng::need())
         .field("loadingScreen", &GUIManager::loadingScreen)
+        .needs(eng::need())
         .op("InitializePanels", &GUIManager::InitializePanels)
         .op("ShowPausePanel", &GUIManager::ShowPausePanel)
         .op("HidePausePanel", &GUIManager::HidePausePanel)
         .op("HideTipsPanel", &GUIManager::HideTipsPanel)
         .op("GotoHomeMenu", &GUIManager::GotoHomeMenu)
         .op("RestartLevel", &GUIManager::RestartLevel)
-        .op("GoToNextLevel", &GUIManager::GoToNextLevel)
-        .lint([](const GUIManager& m) {
-            std::vector<std::string> faults;
-            game::requireSet(faults, "tipsPanel", m.tipsPanel);
-            game::requireSet(faults, "pausePanel", m.pausePanel);
-            game::requireSet(faults, "loadingScreen", m.loadingScreen);
-            return faults;
-        });
+        .op("GoToNextLevel", &GUIManager::GoToNextLevel);
 }
 
 // The tips panel stays as the scene has it and play is not frozen.

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 #include "game/sound/sound_manager.h"
 
 ENG_REGISTER(levelSelectionScript);
@@ -18,11 +17,17 @@ constexpr double kPlayDelay = 2.0;
 
 void levelSelectionScript::reflect(eng::TypeBuilder<levelSelectionScript>& t) {
     t.field("forestLevels", &levelSelectionScript::forestLevels)
+        .needs(eng::need())
         .field("slides", &levelSelectionScript::slides)
+        .needs(eng::need())
         .field("forestLevel", &levelSelectionScript::forestLevel)
+        .needs(eng::need())
         .field("Loading", &levelSelectionScript::Loading)
+        .needs(eng::need())
         .field("unlockAllLevels", &levelSelectionScript::unlockAllLevels)
+        .needs(eng::need())
         .field("playButton", &levelSelectionScript::playButton)
+        .needs(eng::need().has<eng::Button>())
         .op("InactiveAllButtons", &levelSelectionScript::InactiveAllButtons)
         .op("checkUnlockLevels", &levelSelectionScript::checkUnlockLevels)
         .op("ForestLevelClicked", &levelSelectionScript::ForestLevelClicked)
@@ -30,18 +35,7 @@ void levelSelectionScript::reflect(eng::TypeBuilder<levelSelectionScript>& t) {
         .op("forestLevelClicked", &levelSelectionScript::forestLevelClicked)
         .op("playuttonlicked", &levelSelectionScript::playuttonlicked)
         .op("Home", &levelSelectionScript::Home)
-        .op("UnlockAll", &levelSelectionScript::UnlockAll)
-        .lint([](const levelSelectionScript& s) {
-            std::vector<std::string> faults;
-            game::requireEntries(faults, "forestLevels", s.forestLevels, 0);
-            game::requireEntries(faults, "slides", s.slides, 0);
-            game::requireSet(faults, "forestLevel", s.forestLevel);
-            game::requireSet(faults, "Loading", s.Loading);
-            game::requireSet(faults, "unlockAllLevels", s.unlockAllLevels);
-            game::requireSet(faults, "playButton", s.playButton);
-            if (s.playButton && !s.playButton->getComponent<eng::Button>()) faults.emplace_back("playButton carries no Button");
-            return faults;
-        });
+        .op("UnlockAll", &levelSelectionScript::UnlockAll);
 }
 
 void levelSelectionScript::onStart() {

@@ -5,7 +5,6 @@
 
 #include "engine/core/engine.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 #include "game/sound/sound_manager.h"
 
 ENG_REGISTER(LevelSelector);
@@ -21,16 +20,12 @@ constexpr std::array<void (LevelSelector::*)(), game::kLevelCount> kLevelHandler
 
 void LevelSelector::reflect(eng::TypeBuilder<LevelSelector>& t) {
     t.field("loadingScreen", &LevelSelector::loadingScreen)
+        .needs(eng::need())
         .field("lockImagesList", &LevelSelector::lockImagesList)
+        .needs(eng::need().entries(game::kLevelCount, "one per level"))
         .op("LockLevels", &LevelSelector::LockLevels)
         .op("GotoMainMenu", &LevelSelector::GotoMainMenu);
     for (std::size_t i = 0; i < kLevelHandlers.size(); ++i) t.op("Level" + std::to_string(i + 1), kLevelHandlers[i]);
-    t.lint([](const LevelSelector& s) {
-        std::vector<std::string> faults;
-        game::requireSet(faults, "loadingScreen", s.loadingScreen);
-        game::requireEntries(faults, "lockImagesList", s.lockImagesList);
-        return faults;
-    });
 }
 
 void LevelSelector::onStart() {

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 #include "game/sound/sound_manager.h"
 #include "platform/device/device.h"
 
@@ -16,14 +15,10 @@ using Sound = SoundManager::NameOfSounds;
 
 void MainMenuManager::reflect(eng::TypeBuilder<MainMenuManager>& t) {
     t.field("loadingScreen", &MainMenuManager::loadingScreen)
+        .needs(eng::need())
         .op("TruckSelection", &MainMenuManager::TruckSelection)
         .op("More", &MainMenuManager::More)
-        .op("RateUs", &MainMenuManager::RateUs)
-        .lint([](const MainMenuManager& m) {
-            std::vector<std::string> faults;
-            game::requireSet(faults, "loadingScreen", m.loadingScreen);
-            return faults;
-        });
+        .op("RateUs", &MainMenuManager::RateUs);
 }
 
 void MainMenuManager::onStart() {

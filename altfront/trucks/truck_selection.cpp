@@ -2,27 +2,22 @@
 
 #include "engine/core/engine.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 
 ENG_REGISTER(TruckSelection);
 
 void TruckSelection::reflect(eng::TypeBuilder<TruckSelection>& t) {
     t.field("itemList", &TruckSelection::itemList)
+        .needs(eng::need())
         .field("itemSpot", &TruckSelection::itemSpot)
         .field("mainMenuPanel", &TruckSelection::mainMenuPanel)
+        .needs(eng::need())
         .field("truckSelectionPanel", &TruckSelection::truckSelectionPanel)
+        .needs(eng::need())
         .op("InitializeItems", &TruckSelection::InitializeItems)
         .op("RightSelection", &TruckSelection::RightSelection)
         .op("LeftSelection", &TruckSelection::LeftSelection)
         .op("GotoMainMenu", &TruckSelection::GotoMainMenu)
-        .op("PlayTheGame", &TruckSelection::PlayTheGame)
-        .lint([](const TruckSelection& s) {
-            std::vector<std::string> faults;
-            game::requireEntries(faults, "itemList", s.itemList, 0);
-            game::requireSet(faults, "mainMenuPanel", s.mainMenuPanel);
-            game::requireSet(faults, "truckSelectionPanel", s.truckSelectionPanel);
-            return faults;
-        });
+        .op("PlayTheGame", &TruckSelection::PlayTheGame);
 }
 
 void TruckSelection::onStart() { InitializeItems(); }

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 #include "game/sound/sound_manager.h"
 
 ENG_REGISTER(TruckSelector);
@@ -14,14 +13,15 @@ using Sound = SoundManager::NameOfSounds;
 void TruckSelector::reflect(eng::TypeBuilder<TruckSelector>& t) {
     t.field("truckTransform", &TruckSelector::truckTransform)
         .field("loadingScreen", &TruckSelector::loadingScreen)
+        .needs(eng::need())
         .op("ToggleLeft", &TruckSelector::ToggleLeft)
         .op("ToggleRight", &TruckSelector::ToggleRight)
         .op("ConfirmSelectButton", &TruckSelector::ConfirmSelectButton)
         .op("GotoMainMenu", &TruckSelector::GotoMainMenu)
+        // The screen copes with no truck, but then shows nothing to choose.
         .lint([](const TruckSelector& s) {
             std::vector<std::string> faults;
             if (s.gameObject().transform().childCount() == 0) faults.emplace_back("has no truck under it");
-            game::requireSet(faults, "loadingScreen", s.loadingScreen);
             return faults;
         });
 }

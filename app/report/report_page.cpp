@@ -303,8 +303,25 @@ std::string reportPage(const std::vector<std::unique_ptr<SessionLog>>& logs) {
 
 void writeReport(const std::filesystem::path& file, const std::vector<std::unique_ptr<SessionLog>>& logs) {
     const std::string page = reportPage(logs);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out || !(out << page) || !out.flush()) throw std::runtime_error(file.string() + " cannot be written");
+    // Written beside the target and renamed over it, so a failed write never leaves half a page
+    // where an earlier report was.
+    std::filesystem::path part = file;
+    part += ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << page) || !out.flush()) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(part, ignored);
+            throw std::runtime_error(file.string() + " cannot be written");
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(part, file, error);
+    if (error) {
+        std::filesystem::remove(part, error);
+        throw std::runtime_error(file.string() + " cannot be written");
+    }
 }
 
 }  // namespace app::report

@@ -5,8 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <stdexcept>
+
+#include "engine/core/time.h"
 
 namespace app {
 
@@ -38,11 +41,16 @@ std::string commandNotes() {
         "Field values: numbers, texts and true|false as they are, a reference as the object's name\n"
         "  (setting: any target) or none, other kinds as JSON as in a scene file.\n"
         "Bounds: frames N up to {} frames of DT up to {} s; seconds S up to {}; trigger N up to {}.\n"
+        "Time: timescale F takes a number from 0 up (a negative one is refused). A frame's physics\n"
+        "  catches up at most {} s of scaled time ({} steps of {} s); the rest of a longer frame (a\n"
+        "  large DT or time scale) is dropped from the physics clock, while frame hooks, timers and\n"
+        "  routines see the whole scaled delta.\n"
         "expect line matches \"CHANNEL: TEXT\" over every channel in order, with a mark of its own;\n"
         "  expect noline looks for none after that mark.\n"
         "edit, as the first command, runs the script in edit mode: no frames, and attach runs the\n"
         "  editor attach hook.\n",
-        kMaxRepeats, kMaxFrameSeconds, kMaxRunSeconds, kMaxRepeats);
+        kMaxRepeats, kMaxFrameSeconds, kMaxRunSeconds, kMaxRepeats, eng::Time::kMaxFixedCatchUp,
+        static_cast<int>(eng::Time::kMaxFixedCatchUp / eng::Time::kFixedStep + 0.5), eng::Time::kFixedStep);
 }
 
 std::vector<const CommandSpec*> allCommands() {
@@ -78,6 +86,7 @@ bool fitsForm(const std::string& word, Form form) {
         case Form::Repeats: return integer(v) && v >= 0 && v <= kMaxRepeats;
         case Form::FrameSeconds: return number(d) && d >= 0.0 && d <= kMaxFrameSeconds;
         case Form::RunSeconds: return number(d) && d >= 0.0 && d <= kMaxRunSeconds;
+        case Form::TimeScale: return number(d) && d >= 0.0 && d <= std::numeric_limits<float>::max();
     }
     return false;
 }
@@ -92,6 +101,7 @@ std::string formName(Form form) {
         case Form::Repeats: return fmt::format("a whole number from 0 to {}", kMaxRepeats);
         case Form::FrameSeconds: return fmt::format("a number of seconds from 0 to {}", kMaxFrameSeconds);
         case Form::RunSeconds: return fmt::format("a number of seconds from 0 to {}", kMaxRunSeconds);
+        case Form::TimeScale: return fmt::format("a time scale from 0 to {}", std::numeric_limits<float>::max());
         default: return "a word";
     }
 }

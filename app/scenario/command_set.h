@@ -31,6 +31,7 @@ enum class Form {
     Repeats,       // a whole number from 0 to kMaxRepeats: frames, trigger calls
     FrameSeconds,  // a number from 0 to kMaxFrameSeconds: the length of one frame
     RunSeconds,    // a number from 0 to kMaxRunSeconds: a stretch of 1/60 s frames
+    TimeScale,     // a number from 0 to the largest float: what the engine's clock accepts
 };
 
 inline constexpr long long kMaxRepeats = 1'000'000;  // 4.6 hours of 1/60 s frames

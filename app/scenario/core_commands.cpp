@@ -100,7 +100,7 @@ const CommandRegistrar registrar({
          // Whole 1/60 s frames until at least S seconds have passed.
          runFrames(s, static_cast<long long>(std::ceil(toNumber(a[0]) * 60.0 - 1e-9)), 1.0 / 60.0);
      }},
-    {"timescale", {Form::Number}, {}, false, "timescale F",
+    {"timescale", {Form::TimeScale}, {}, false, "timescale F",
      [](Scenario& s, const Args& a) {
          try {
              s.engine().time().setTimeScale(static_cast<float>(toNumber(a[0])));

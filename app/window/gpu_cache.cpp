@@ -2,12 +2,20 @@
 
 #include "app/window/mesh_lod.h"
 
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+
+#include <algorithm>
+#include <limits>
+
 namespace app {
 
 namespace {
 
 constexpr std::size_t kSimplifyFrom = 600;  // triangles: smaller meshes keep one copy
 constexpr float kErrorPixels = 3.0f;        // a coarser copy may move the surface this far on screen
+constexpr float kSplitFrom = 200.0f;        // m across x or z: wider meshes are drawn in pieces
+constexpr float kPiece = 100.0f;            // m, the most a piece spans
 
 // The same object as `owner` holds, and not a later one at the same address.
 template <class T>
@@ -54,6 +62,25 @@ const GlMesh& GpuCache::mesh(const std::shared_ptr<const eng::Mesh>& mesh, float
     for (const Level& level : e.levels)
         if (level.error * pixelsPerMetre < kErrorPixels) best = level.copy.get();
     return *best;
+}
+
+const std::vector<std::unique_ptr<GlMesh>>* GpuCache::pieces(const std::shared_ptr<const eng::Mesh>& mesh) {
+    MeshEntry& e = entry(mesh);
+    if (!e.looked) {
+        e.looked = true;
+        const GlMesh& whole = *e.copy;
+        // The bounding sphere tells cheaply which meshes may be wide enough.
+        if (whole.radius() * 2.0f > kSplitFrom) {
+            glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+            for (const eng::MeshVertex& v : mesh->vertices) {
+                lo = glm::min(lo, glm::vec2(v.position.x, v.position.z));
+                hi = glm::max(hi, glm::vec2(v.position.x, v.position.z));
+            }
+            if (std::max(hi.x - lo.x, hi.y - lo.y) > kSplitFrom)
+                for (const eng::Mesh& piece : splitOnGrid(*mesh, kPiece)) e.pieces.push_back(std::make_unique<GlMesh>(piece));
+        }
+    }
+    return e.pieces.empty() ? nullptr : &e.pieces;
 }
 
 GLuint GpuCache::texture(const std::shared_ptr<const eng::Texture>& texture) {

@@ -29,6 +29,9 @@ public:
     // The coarsest copy of the mesh whose error is under a pixel where one metre of the mesh
     // spans `pixelsPerMetre` pixels on the screen.
     const GlMesh& mesh(const std::shared_ptr<const eng::Mesh>& mesh, float pixelsPerMetre);
+    // Meshes wider than kSplitFrom across x or z come in pieces on a grid (mesh_lod.h), each to
+    // be culled and drawn on its own, at full detail; null for the others, drawn whole.
+    const std::vector<std::unique_ptr<GlMesh>>* pieces(const std::shared_ptr<const eng::Mesh>& mesh);
     // An sRGB texture with mipmaps, repeating.
     GLuint texture(const std::shared_ptr<const eng::Texture>& texture);
 
@@ -46,6 +49,8 @@ private:
         std::weak_ptr<const eng::Mesh> owner;
         std::unique_ptr<GlMesh> copy;
         bool simplified = false;  // the coarser levels were made (there may be none)
+        bool looked = false;      // whether to split it was decided
+        std::vector<std::unique_ptr<GlMesh>> pieces;
         std::vector<Level> levels;  // coarser and coarser
     };
     MeshEntry& entry(const std::shared_ptr<const eng::Mesh>& mesh);

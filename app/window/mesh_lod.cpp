@@ -114,4 +114,43 @@ SimplerMesh simplify(const eng::Mesh& mesh, float cell) {
     return out;
 }
 
+std::vector<eng::Mesh> splitOnGrid(const eng::Mesh& mesh, float cell) {
+    if (mesh.vertices.empty() || !(cell > 0.0f)) return {mesh};
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (const eng::MeshVertex& v : mesh.vertices) {
+        lo = glm::min(lo, glm::vec2(v.position.x, v.position.z));
+        hi = glm::max(hi, glm::vec2(v.position.x, v.position.z));
+    }
+    const glm::vec2 extent = hi - lo;
+    const int across = std::max(1, static_cast<int>(std::ceil(extent.x / cell)));
+    const int along = std::max(1, static_cast<int>(std::ceil(extent.y / cell)));
+    if (across == 1 && along == 1) return {mesh};
+    const glm::vec2 size(extent.x / static_cast<float>(across), extent.y / static_cast<float>(along));
+    std::map<int, std::size_t> pieceOf;  // cell to piece
+    std::vector<eng::Mesh> pieces;
+    std::vector<std::vector<std::uint32_t>> newIndex;  // per piece: old vertex to new, or ~0
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        glm::vec3 centre(0.0f);
+        for (std::size_t k = 0; k < 3; ++k) centre += mesh.vertices[mesh.indices[t + k]].position / 3.0f;
+        const int i = std::clamp(static_cast<int>(std::floor((centre.x - lo.x) / size.x)), 0, across - 1);
+        const int j = std::clamp(static_cast<int>(std::floor((centre.z - lo.y) / size.y)), 0, along - 1);
+        auto [it, added] = pieceOf.emplace(j * across + i, pieces.size());
+        if (added) {
+            pieces.emplace_back();
+            newIndex.emplace_back(mesh.vertices.size(), ~0u);
+        }
+        eng::Mesh& piece = pieces[it->second];
+        std::vector<std::uint32_t>& remap = newIndex[it->second];
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t old = mesh.indices[t + k];
+            if (remap[old] == ~0u) {
+                remap[old] = static_cast<std::uint32_t>(piece.vertices.size());
+                piece.vertices.push_back(mesh.vertices[old]);
+            }
+            piece.indices.push_back(remap[old]);
+        }
+    }
+    return pieces;
+}
+
 }  // namespace app

@@ -7,6 +7,8 @@
 // few hundred metres off needs a tenth of its triangles to look the same.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/mesh.h"
 
 namespace app {
@@ -23,5 +25,12 @@ SimplerMesh simplify(const eng::Mesh& mesh, float cell);
 
 // The mean length of the mesh's triangle edges, m.
 float meanEdge(const eng::Mesh& mesh);
+
+// A mesh in pieces on a grid across x and z, cells of at most `cell` m from the mesh's least
+// corner: each triangle goes to the piece of the cell its centre lies in, with the vertices it
+// uses. Merged meshes spread over a level (woods, rocks) are drawn in such pieces so that each one
+// is culled on its own: most lie outside the view, the haze or the shadow's box. Empty cells
+// make no piece; a mesh within one cell comes back as one piece.
+std::vector<eng::Mesh> splitOnGrid(const eng::Mesh& mesh, float cell);
 
 }  // namespace app

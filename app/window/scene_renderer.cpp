@@ -23,7 +23,9 @@ namespace {
 
 using Surface = eng::Material::Surface;
 
-constexpr int kShadowMapSize = 2048;
+// Texels of 6 cm over the box: filling and clearing a larger map was a fifth of a frame under
+// software rasterisers, and its sharper edges hardly showed.
+constexpr int kShadowMapSize = 1024;
 constexpr float kWaveHeight = 0.04f;  // m the water's surface rises and falls
 constexpr float kGroundSize = 100.0f; // m: shapes wider or longer than this are ground, which casts no shadow
 
@@ -76,19 +78,20 @@ struct SceneRenderer::Batch {
 class SceneRenderer::Uniforms {
 public:
     explicit Uniforms(const GlProgram& p)
-        : eye(p.uniform("uEye")), sunDirection(p.uniform("uSunDirection")), sunLight(p.uniform("uSunLight")),
+        : program(p), eye(p.uniform("uEye")), sunDirection(p.uniform("uSunDirection")), sunLight(p.uniform("uSunLight")),
           zenith(p.uniform("uZenith")), horizon(p.uniform("uHorizon")), groundLight(p.uniform("uGroundLight")),
           ambient(p.uniform("uAmbient")), fogStart(p.uniform("uFogStart")), fogDensity(p.uniform("uFogDensity")),
           time(p.uniform("uTime")), viewProjection(p.uniform("uViewProjection")), shadowMatrix(p.uniform("uShadowMatrix")),
           shadowNormalOffset(p.uniform("uShadowNormalOffset")), waveHeight(p.uniform("uWaveHeight")),
-          shadowMap(p.uniform("uShadowMap")), shadowTexel(p.uniform("uShadowTexel")), baseColor(p.uniform("uBaseColor")),
+          shadowMap(p.uniform("uShadowMap")), baseColor(p.uniform("uBaseColor")),
           metallic(p.uniform("uMetallic")), roughness(p.uniform("uRoughness")), emissive(p.uniform("uEmissive")),
-          hasTexture(p.uniform("uHasTexture")), texture(p.uniform("uTexture")),
+          texture(p.uniform("uTexture")),
           lightViewProjection(p.uniform("uLightViewProjection")), inverseViewProjection(p.uniform("uInverseViewProjection")) {}
 
+    const GlProgram& program;
     GLint eye, sunDirection, sunLight, zenith, horizon, groundLight, ambient, fogStart, fogDensity, time;
-    GLint viewProjection, shadowMatrix, shadowNormalOffset, waveHeight, shadowMap, shadowTexel;
-    GLint baseColor, metallic, roughness, emissive, hasTexture, texture;
+    GLint viewProjection, shadowMatrix, shadowNormalOffset, waveHeight, shadowMap;
+    GLint baseColor, metallic, roughness, emissive, texture;
     GLint lightViewProjection, inverseViewProjection;
 };
 
@@ -96,12 +99,16 @@ SceneRenderer::SceneRenderer() : shadowMap_(kShadowMapSize) {
     const auto program = [](const std::string& vertex, const std::string& fragment) {
         return std::make_unique<GlProgram>(vertex.c_str(), fragment.c_str());
     };
-    lit_ = program(shaders::litVertex(), shaders::litFragment());
+    lit_ = program(shaders::litVertex(), shaders::litFragment(false, false));
+    litTextured_ = program(shaders::litVertex(), shaders::litFragment(true, false));
+    matte_ = program(shaders::litVertex(), shaders::litFragment(false, true));
     water_ = program(shaders::litVertex(), shaders::waterFragment());
     glow_ = program(shaders::litVertex(), shaders::glowFragment());
     shadow_ = program(shaders::shadowVertex(), shaders::shadowFragment());
     sky_ = program(shaders::skyVertex(), shaders::skyFragment());
     litU_ = std::make_unique<Uniforms>(*lit_);
+    litTexturedU_ = std::make_unique<Uniforms>(*litTextured_);
+    matteU_ = std::make_unique<Uniforms>(*matte_);
     waterU_ = std::make_unique<Uniforms>(*water_);
     glowU_ = std::make_unique<Uniforms>(*glow_);
     shadowU_ = std::make_unique<Uniforms>(*shadow_);
@@ -148,20 +155,39 @@ void SceneRenderer::gather(const std::vector<eng::ShapeDraw>& shapes, const std:
         if (!d.mesh || d.mesh->indices.empty()) continue;
         const eng::Material& material = d.material ? *d.material : defaultMaterial();
         const GLuint texture = material.baseTexture ? cache_.texture(material.baseTexture) : 0;
+        const glm::vec4 tint(linear(d.tint), d.tint.a);
+        if (const auto* pieces = cache_.pieces(d.mesh)) {
+            for (const auto& piece : *pieces) add(*piece, material, texture, d.world, tint, d.castsShadow);
+            continue;
+        }
         // How many pixels a metre of the mesh spans where it stands picks its level of detail.
         const GlMesh& full = cache_.mesh(d.mesh);
         const Sphere s = worldSphere(d.world, full.centre(), full.radius());
         const float scale = full.radius() > 0.0f ? s.radius / full.radius() : 1.0f;
         const float pixelsPerMetre = pixelsPerRadian_ * scale / std::max(glm::distance(s.centre, eye_) - s.radius, 1.0f);
-        add(cache_.mesh(d.mesh, pixelsPerMetre), material, texture, d.world, glm::vec4(linear(d.tint), d.tint.a), d.castsShadow);
+        add(cache_.mesh(d.mesh, pixelsPerMetre), material, texture, d.world, tint, d.castsShadow);
     }
 }
 
-void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& u, bool shadowPass) {
+SceneRenderer::Uniforms& SceneRenderer::litFor(const Batch& b) {
+    if (b.texture != 0) return *litTexturedU_;
+    return b.material->roughness >= shaders::kMatteRoughness ? *matteU_ : *litU_;
+}
+
+void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms* only, bool shadowPass, bool lit) {
     const eng::Material* material = nullptr;
     GLuint texture = ~0u;
     bool culling = true;
+    Uniforms* inUse = only;
     for (const Batch& b : batches) {
+        if (lit && inUse != &litFor(b)) {
+            // Uniforms belong to their program: the material's are set again after a switch.
+            inUse = &litFor(b);
+            inUse->program.use();
+            material = nullptr;
+            texture = ~0u;
+        }
+        Uniforms& u = *inUse;
         if (!shadowPass && b.material != material) {
             material = b.material;
             const eng::Color& c = material->baseColor;
@@ -178,7 +204,6 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& u, 
         }
         if (!shadowPass && b.texture != texture) {
             texture = b.texture;
-            GlProgram::set(u.hasTexture, texture != 0 ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture);
         }
@@ -189,11 +214,23 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches, Uniforms& u, 
     if (!culling) glEnable(GL_CULL_FACE);
 }
 
+void SceneRenderer::passDone(RenderStats::Pass pass) {
+    if (!passTiming_) return;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    stats_.passSeconds[pass] = std::chrono::duration<double>(now - passBegun_).count();
+    passBegun_ = now;
+}
+
 void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::vector<eng::MeshDraw>& meshes,
                          const eng::Lighting& lighting, const eng::Camera& camera, glm::ivec2 size, double seconds,
                          GLuint destination) {
     stats_ = {};
     if (size.x <= 0 || size.y <= 0) return;
+    if (passTiming_) {
+        glFinish();
+        passBegun_ = std::chrono::steady_clock::now();
+    }
     if (++frames_ % 120 == 0) cache_.sweep();
     const glm::vec3 eye = camera.transform().position();
     eye_ = eye;
@@ -264,6 +301,7 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(GlInstance)), instanceData_.data(),
                  GL_STREAM_DRAW);
+    passDone(RenderStats::Prepare);
 
     // The sun's shadow map.
     glEnable(GL_DEPTH_TEST);
@@ -276,8 +314,9 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     glPolygonOffset(2.0f, 4.0f);
     shadow_->use();
     GlProgram::set(shadowU_->lightViewProjection, shadowMap_.lightViewProjection());
-    drawBatches(casterBatches, *shadowU_, true);
+    drawBatches(casterBatches, shadowU_.get(), true);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    passDone(RenderStats::Shadow);
 
     // The view.
     target_.bind(size);
@@ -305,15 +344,15 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
         GlProgram::set(u.viewProjection, viewProjection);
         GlProgram::set(u.shadowMatrix, shadowMap_.textureMatrix());
         GlProgram::set(u.shadowNormalOffset, 0.04f);
-        GlProgram::set(u.shadowTexel, shadowMap_.texel());
         GlProgram::set(u.shadowMap, 1);
         GlProgram::set(u.texture, 0);
         GlProgram::set(u.waveHeight, 0.0f);
     };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    common(*lit_, *litU_);
-    drawBatches(opaqueBatches, *litU_, false);
+    for (auto* u : {litTexturedU_.get(), matteU_.get(), litU_.get()}) common(u->program, *u);
+    drawBatches(opaqueBatches, nullptr, false, true);
+    passDone(RenderStats::Opaque);
 
     // The sky where nothing was drawn.
     common(*sky_, *skyU_);
@@ -325,24 +364,31 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     ++stats_.drawCalls;
     ++stats_.triangles;
     glEnable(GL_CULL_FACE);
+    passDone(RenderStats::Sky);
 
     // Blended surfaces and water, far to near, then glow.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    int inUse = -1;  // 0 lit, 1 water
+    // The lit variants' common uniforms are still set from the opaque surfaces.
+    bool waterSet = false;
     for (const Batch& b : blendedBatches) {
-        const int water = b.material->surface == Surface::Water ? 1 : 0;
-        Uniforms& u = water ? *waterU_ : *litU_;
-        if (water != inUse) {
-            inUse = water;
-            common(water ? *water_ : *lit_, u);
-            if (water) GlProgram::set(u.waveHeight, kWaveHeight);
+        const bool water = b.material->surface == Surface::Water;
+        if (water) {
+            if (!waterSet) {
+                waterSet = true;
+                common(*water_, *waterU_);
+                GlProgram::set(waterU_->waveHeight, kWaveHeight);
+            } else {
+                water_->use();
+            }
         }
-        drawBatches({b}, u, false);
+        drawBatches({b}, water ? waterU_.get() : nullptr, false, !water);
     }
+    passDone(RenderStats::Blended);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     common(*glow_, *glowU_);
-    drawBatches(glowBatches, *glowU_, false);
+    drawBatches(glowBatches, glowU_.get(), false);
+    passDone(RenderStats::Glow);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -352,6 +398,7 @@ void SceneRenderer::draw(const std::vector<eng::ShapeDraw>& shapes, const std::v
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
     target_.resolve(destination);
+    passDone(RenderStats::Resolve);
 }
 
 }  // namespace app

@@ -5,7 +5,8 @@
 // batched by mesh and material and drawn instanced; the sky with its sun behind them; blended
 // and water surfaces from the farthest to the nearest; glow, additive and unlit. All of it into
 // a multisampled target, resolved into the destination framebuffer. Meshes outside the view or
-// lost in the haze are skipped; GPU copies are kept per shared mesh while it lives.
+// lost in the haze are skipped (meshes spread over a level in pieces, each on its own); GPU
+// copies are kept per shared mesh while it lives.
 #pragma once
 
 #include <GL/glew.h>
@@ -14,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -37,6 +39,9 @@ struct RenderStats {
     int drawCalls = 0;
     long long triangles = 0;
     int shown = 0;  // mesh and shape draws that passed culling
+    // s each pass took to finish, when timed (SceneRenderer::setPassTiming).
+    enum Pass { Prepare, Shadow, Opaque, Sky, Blended, Glow, Resolve, kPasses };
+    std::array<double, kPasses> passSeconds{};
 };
 
 class SceneRenderer {
@@ -55,6 +60,9 @@ public:
     int samples() const { return target_.samples(); }
     // Multisampling (up to 4 samples, as the driver allows) or none, from the next frame on.
     void setMultisampling(bool on) { target_.setWantedSamples(on ? 4 : 0); }
+    // Waits for the GPU after each pass and records how long it took (for profiling: the waits
+    // cost the overlap of the CPU's and the GPU's work).
+    void setPassTiming(bool on) { passTiming_ = on; }
 
 private:
     struct Item;
@@ -62,10 +70,15 @@ private:
     class Uniforms;
 
     void gather(const std::vector<eng::ShapeDraw>& shapes, const std::vector<eng::MeshDraw>& meshes);
-    void drawBatches(const std::vector<Batch>& batches, Uniforms& u, bool shadowPass);
+    // With `lit` null, every batch in `u`'s program; else each in the lit program's variant
+    // for its material and texture (`u` unused).
+    void drawBatches(const std::vector<Batch>& batches, Uniforms* u, bool shadowPass, bool lit = false);
+    Uniforms& litFor(const Batch& b);
+    void passDone(RenderStats::Pass pass);
 
-    std::unique_ptr<GlProgram> lit_, water_, glow_, shadow_, sky_;
-    std::unique_ptr<Uniforms> litU_, waterU_, glowU_, shadowU_, skyU_;
+    // lit_ in three variants: untextured, textured, matte (untextured).
+    std::unique_ptr<GlProgram> lit_, litTextured_, matte_, water_, glow_, shadow_, sky_;
+    std::unique_ptr<Uniforms> litU_, litTexturedU_, matteU_, waterU_, glowU_, shadowU_, skyU_;
     std::array<std::unique_ptr<GlMesh>, 4> shapes_;  // by eng::Shape
     GpuCache cache_;
     ShadowMap shadowMap_;
@@ -76,6 +89,8 @@ private:
     std::vector<GlInstance> instanceData_;
     RenderStats stats_;
     long long frames_ = 0;
+    bool passTiming_ = false;
+    std::chrono::steady_clock::time_point passBegun_;
     glm::vec3 eye_{0.0f};           // this frame's camera position
     float pixelsPerRadian_ = 1.0f;  // of the view's height
 };

@@ -19,12 +19,14 @@ uniform float uFogStart;
 uniform float uFogDensity;
 uniform float uTime;
 
+// Powers by multiplication: software rasterisers work out pow(x, y) as exp2(y * log2(x)).
 vec3 skyColour(vec3 dir) {
     float up = dir.y;
-    vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.5));
+    vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
     if (up < 0.0) sky = mix(uHorizon, uHorizon * vec3(0.85, 0.86, 0.82), clamp(-up * 4.0, 0.0, 1.0));
     float s = max(dot(dir, uSunDirection), 0.0);
-    return sky + uSunLight * (0.03 * pow(s, 8.0) + 0.08 * pow(s, 96.0));
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s32 = s8 * s8 * s8 * s8;
+    return sky + uSunLight * (0.03 * s8 + 0.08 * s32 * s32 * s32);
 }
 
 // The haze along a view direction: the sky's colour without the sun's glare.
@@ -38,11 +40,19 @@ float fogAmount(float distance) {
     return 1.0 - exp(-x * x);
 }
 
-// Linear light to the screen: a filmic curve, then gamma.
+// Linear light to the screen: a filmic curve, then gamma. The gamma curve c^(1/2.2) is made of
+// square roots (within 1/255 of it over [0, 1]): software rasterisers spend far longer on pow.
+vec3 gammaCurve(vec3 c) {
+    vec3 r = sqrt(c);
+    return max(0.95505 * r + 0.09550 * sqrt(r) - 0.05117 * c, 0.0);
+}
 vec3 toScreen(vec3 c) {
     c *= 0.78;
-    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-    return pow(c, vec3(1.0 / 2.2));
+    return gammaCurve(clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0));
+}
+float fifth(float x) {
+    float x2 = x * x;
+    return x2 * x2 * x;
 }
 )";
 
@@ -92,17 +102,16 @@ void main() {
 const char* kShadowLookup = R"(
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
-uniform float uShadowTexel;
 uniform float uShadowNormalOffset;
 // 1 lit, 0 in shadow, at a world point with normal n; lit outside the shadow box, fading out
-// towards its edges.
+// towards its edges. One filtered lookup: the map's linear filter compares the four nearest
+// texels and blends them, which softens the edge over a texel (a software rasteriser pays for
+// every lookup in every pixel).
 float sunVisible(vec3 world, vec3 n) {
     vec3 p = (uShadowMatrix * vec4(world + n * uShadowNormalOffset, 1.0)).xyz;
     vec2 edge = min(p.xy, 1.0 - p.xy);
     if (min(edge.x, edge.y) <= 0.0 || p.z >= 1.0) return 1.0;
-    float d = uShadowTexel * 0.75;
-    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z)) +
-                        texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z)));
+    float lit = texture(uShadowMap, p);
     return mix(1.0, lit, clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0));
 }
 )";
@@ -116,13 +125,16 @@ uniform vec4 uBaseColor;
 uniform float uMetallic;
 uniform float uRoughness;
 uniform vec3 uEmissive;
-uniform bool uHasTexture;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
 const float PI = 3.14159265;
 void main() {
     vec4 base = uBaseColor * vColor;
-    if (uHasTexture) base *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 toEye = uEye - vWorld;
     float distance = length(toEye);
     vec3 v = toEye / max(distance, 1e-4);
@@ -136,6 +148,7 @@ void main() {
     float ndl = max(dot(n, uSunDirection), 0.0);
     float ndv = max(dot(n, v), 1e-3);
     vec3 direct = albedo;
+#ifndef MATTE
     // Very rough surfaces (soil, grass, fur) have no highlight worth its cost.
     if (rough < 0.9) {
         vec3 h = normalize(v + uSunDirection);
@@ -145,16 +158,21 @@ void main() {
         float distribution = a2 / (PI * dd * dd);
         float k = (rough + 1.0) * (rough + 1.0) / 8.0;
         float geometry = (ndl / (ndl * (1.0 - k) + k)) * (ndv / (ndv * (1.0 - k) + k));
-        vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(h, v), 0.0), 5.0);
+        vec3 fresnel = f0 + (1.0 - f0) * fifth(1.0 - max(dot(h, v), 0.0));
         vec3 specular = distribution * geometry * fresnel / max(4.0 * ndl * ndv, 1e-3);
         direct = albedo * (1.0 - fresnel) + specular * PI;
     }
+#endif
     direct *= ndl > 0.0 ? ndl * uSunLight * sunVisible(vWorld, n) : vec3(0.0);
     vec3 hemisphere = mix(uGroundLight, mix(uHorizon, uZenith, 0.5), n.y * 0.5 + 0.5) * uAmbient;
     vec3 colour = direct + albedo * hemisphere + uEmissive;
     // Smooth surfaces mirror the sky; rough ones a little of the hemisphere's light.
-    vec3 fresnelView = f0 + (max(vec3(1.0 - rough), f0) - f0) * pow(1.0 - ndv, 5.0);
+    vec3 fresnelView = f0 + (max(vec3(1.0 - rough), f0) - f0) * fifth(1.0 - ndv);
+#ifdef MATTE
+    colour += fresnelView * hemisphere;
+#else
     colour += fresnelView * (rough < 0.7 ? mix(hemisphere, skyColour(reflect(-v, n)) * uAmbient, 1.0 - rough) : hemisphere);
+#endif
     colour = mix(colour, hazeColour(-v), fogAmount(distance));
     fragColor = vec4(toScreen(colour), base.a);
 }
@@ -184,11 +202,13 @@ void main() {
     float distance = length(toEye);
     vec3 v = toEye / max(distance, 1e-4);
     float facing = max(dot(n, v), 0.0);
-    float fresnel = 0.03 + 0.97 * pow(1.0 - facing, 5.0);
+    float fresnel = 0.03 + 0.97 * fifth(1.0 - facing);
     float sun = sunVisible(vWorld, vec3(0.0, 1.0, 0.0));
     vec3 body = base.rgb * (uAmbient * mix(uHorizon, uZenith, 0.5) * 0.8 + uSunLight * max(dot(n, uSunDirection), 0.0) * 0.25 * sun);
     vec3 colour = mix(body, skyColour(reflect(-v, n)), fresnel);
-    colour += uSunLight * pow(max(dot(reflect(-uSunDirection, n), v), 0.0), 220.0) * 2.0 * sun;
+    // The sun's glint: the 220th power, by squaring.
+    float g = max(dot(reflect(-uSunDirection, n), v), 0.0), g4 = g * g * g * g, g8 = g4 * g4, g16 = g8 * g8, g64 = g16 * g16 * g16 * g16;
+    colour += uSunLight * (g64 * g64 * g64 * g16 * g8 * g4) * 2.0 * sun;
     colour = mix(colour, hazeColour(-v), fogAmount(distance));
     fragColor = vec4(toScreen(colour), clamp(mix(base.a, 1.0, fresnel), 0.0, 1.0));
 }
@@ -210,7 +230,7 @@ void main() {
     // Added on the screen's own scale, so that layers of light keep their colour; what lies
     // behind dims a little, so that the light keeps its colour against a bright sky too.
     float a = base.a * pulse * fade;
-    vec3 colour = pow(clamp(base.rgb + uEmissive, 0.0, 1.0), vec3(1.0 / 2.2)) * a;
+    vec3 colour = gammaCurve(clamp(base.rgb + uEmissive, 0.0, 1.0)) * a;
     fragColor = vec4(colour, a * 0.6);
 }
 )";
@@ -257,7 +277,10 @@ std::string stage(const char* a, const char* b = "", const char* c = "", const c
 }  // namespace
 
 std::string litVertex() { return stage(kCommon, kInstance, kLitVertex); }
-std::string litFragment() { return stage(kCommon, kShadowLookup, kLitFragment); }
+std::string litFragment(bool textured, bool matte) {
+    return stage(textured ? "#define TEXTURED 1\n" : "", matte ? "#define MATTE 1\n" : "", kCommon,
+                 (std::string(kShadowLookup) + kLitFragment).c_str());
+}
 std::string waterFragment() { return stage(kCommon, kShadowLookup, kWaterFragment); }
 std::string glowFragment() { return stage(kCommon, kGlowFragment); }
 std::string shadowVertex() { return stage(kInstance, kShadowVertex); }

@@ -9,7 +9,12 @@
 namespace app::shaders {
 
 std::string litVertex();      // also for water and glow
-std::string litFragment();
+// Variants, so that software rasterisers run no code a surface does not need: textured reads
+// the base colour's texture; matte is for surfaces too rough for a highlight or a mirrored sky
+// (roughness of at least kMatteRoughness), without the code for them: most of the screen is
+// such ground.
+std::string litFragment(bool textured, bool matte);
+constexpr float kMatteRoughness = 0.9f;
 std::string waterFragment();
 std::string glowFragment();
 std::string shadowVertex();

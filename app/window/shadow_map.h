@@ -32,7 +32,7 @@ public:
     float halfWidth() const { return kHalfWidth; }
 
 private:
-    static constexpr float kHalfWidth = 42.0f;  // m, half the side of the box
+    static constexpr float kHalfWidth = 32.0f;  // m, half the side of the box
     static constexpr float kAhead = 22.0f;      // m the box's centre lies ahead of the camera
     static constexpr float kDepth = 240.0f;     // m along the sun's rays
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "app/window/font_path.h"
 #include "app/window/text_layout.h"
@@ -31,12 +33,14 @@ void main() {
 }
 )";
 
-// uFill: 0 none, 1 horizontal, 2 vertical, 3 radial (see image_fill.h).
-const char* kFragment = R"(#version 330 core
+// uFill: 0 none, 1 horizontal, 2 vertical, 3 radial (see image_fill.h). Compiled in three
+// variants (plain colour, text, cut by a fill): software rasterisers run every branch of a
+// shader in every pixel, so the plain quads should not pay for the text's texture and the
+// radial fill's arc tangent.
+const char* kFragment = R"(
 in vec2 vUv;
 uniform vec4 uRect;
 uniform vec4 uColor;
-uniform int uTextured;
 uniform float uVisible;
 uniform sampler2D uTexture;
 uniform int uFill;
@@ -48,6 +52,7 @@ uniform float uFillSweep;
 out vec4 fragColor;
 const float TWO_PI = 6.28318530718;
 void main() {
+#ifdef CUT
     if (uFill == 1 || uFill == 2) {
         float t = uFill == 1 ? vUv.x : vUv.y;
         if (uFillFromEnd == 1) t = 1.0 - t;
@@ -58,15 +63,18 @@ void main() {
         if (clockwise < 0.0) clockwise += TWO_PI;
         if (clockwise > uFillAmount * uFillSweep) discard;
     }
-    if (uTextured == 1) {
-        // Texture rows run from the top; only the top `uVisible` part of it is shown.
-        vec2 uv = vec2(vUv.x, (1.0 - vUv.y) * uVisible);
-        fragColor = vec4(uColor.rgb, uColor.a * texture(uTexture, uv).a);
-    } else {
-        fragColor = uColor;
-    }
+#endif
+#ifdef TEXTURED
+    // Texture rows run from the top; only the top `uVisible` part of it is shown.
+    vec2 uv = vec2(vUv.x, (1.0 - vUv.y) * uVisible);
+    fragColor = vec4(uColor.rgb, uColor.a * texture(uTexture, uv).a);
+#else
+    fragColor = uColor;
+#endif
 }
 )";
+
+std::string quadFragment(const char* defines) { return std::string("#version 330 core\n") + defines + kFragment; }
 
 // Vector graphics: triangles in pixels, a colour per corner.
 const char* kShapeVertex = R"(#version 330 core
@@ -114,8 +122,24 @@ eng::UiRect moved(const eng::UiRect& r, glm::vec2 by) { return {r.min + by, r.ma
 UiRenderer::UiRenderer(std::filesystem::path defaultFont, std::filesystem::path assets)
     : defaultFont_(std::move(defaultFont)),
       assets_(std::move(assets)),
-      program_(kVertex, kFragment),
       shapeProgram_(kShapeVertex, kShapeFragment) {
+    for (const char* defines : {"", "#define TEXTURED 1\n", "#define CUT 1\n"}) {
+        auto q = std::make_unique<QuadProgram>();
+        q->program = std::make_unique<GlProgram>(kVertex, quadFragment(defines).c_str());
+        const GlProgram& p = *q->program;
+        q->rect = p.uniform("uRect");
+        q->screen = p.uniform("uScreen");
+        q->color = p.uniform("uColor");
+        q->visible = p.uniform("uVisible");
+        q->texture = p.uniform("uTexture");
+        q->fill = p.uniform("uFill");
+        q->fillAmount = p.uniform("uFillAmount");
+        q->fillFromEnd = p.uniform("uFillFromEnd");
+        q->fillCenter = p.uniform("uFillCenter");
+        q->fillStart = p.uniform("uFillStart");
+        q->fillSweep = p.uniform("uFillSweep");
+        quads_.push_back(std::move(q));
+    }
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -125,18 +149,6 @@ UiRenderer::UiRenderer(std::filesystem::path defaultFont, std::filesystem::path 
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
-    rect_ = program_.uniform("uRect");
-    screen_ = program_.uniform("uScreen");
-    color_ = program_.uniform("uColor");
-    textured_ = program_.uniform("uTextured");
-    visible_ = program_.uniform("uVisible");
-    texture_ = program_.uniform("uTexture");
-    fill_ = program_.uniform("uFill");
-    fillAmount_ = program_.uniform("uFillAmount");
-    fillFromEnd_ = program_.uniform("uFillFromEnd");
-    fillCenter_ = program_.uniform("uFillCenter");
-    fillStart_ = program_.uniform("uFillStart");
-    fillSweep_ = program_.uniform("uFillSweep");
 
     glGenVertexArrays(1, &shapeArray_);
     glBindVertexArray(shapeArray_);
@@ -163,9 +175,12 @@ void UiRenderer::draw(const std::vector<eng::DrawItem>& items, glm::ivec2 size) 
     const eng::Selectable* hovered = ui.hovered();
     const eng::Selectable* focused = ui.focused();
     const eng::DrawItem* focusItem = nullptr;
-    program_.use();
-    GlProgram::set(screen_, glm::vec2(size));
-    GlProgram::set(texture_, 0);
+    for (const auto& q : quads_) {
+        q->program->use();
+        GlProgram::set(q->screen, glm::vec2(size));
+        GlProgram::set(q->texture, 0);
+    }
+    inUse_ = nullptr;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glDisable(GL_DEPTH_TEST);
@@ -257,8 +272,8 @@ void UiRenderer::drawVector(const eng::VectorGraphic& graphic, const eng::DrawIt
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shapeData_.size() * sizeof(float)), shapeData_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shapeData_.size() / 6));
     glDisable(GL_SCISSOR_TEST);
-    // Back to the quads' program for the items after it.
-    program_.use();
+    // Back to a quads' program for the items after it.
+    inUse_ = nullptr;
     glBindVertexArray(vertexArray_);
 }
 
@@ -302,27 +317,35 @@ void UiRenderer::drawText(const eng::Text& text, const eng::DrawItem& item, cons
     texturedQuad(at.box, times(text.color(), tint), texture->texture, visible);
 }
 
+const UiRenderer::QuadProgram& UiRenderer::use(QuadKind kind) {
+    QuadProgram* wanted = quads_[kind].get();
+    if (wanted != inUse_) {
+        inUse_ = wanted;
+        wanted->program->use();
+    }
+    return *wanted;
+}
+
 void UiRenderer::quad(const eng::UiRect& rect, const eng::Color& color, const FillCut& cut) {
     if (color.a <= 0.0f) return;
-    GlProgram::set(rect_, glm::vec4(rect.min, rect.max));
-    GlProgram::set(color_, glm::vec4(color.r, color.g, color.b, color.a));
-    GlProgram::set(textured_, 0);
-    GlProgram::set(fill_, static_cast<int>(cut.kind));
-    GlProgram::set(fillAmount_, cut.amount);
-    GlProgram::set(fillFromEnd_, cut.fromEnd ? 1 : 0);
-    GlProgram::set(fillCenter_, cut.center);
-    GlProgram::set(fillStart_, cut.start);
-    GlProgram::set(fillSweep_, cut.sweep);
+    const QuadProgram& q = use(cut.kind == FillCut::Kind::None ? kPlain : kCut);
+    GlProgram::set(q.rect, glm::vec4(rect.min, rect.max));
+    GlProgram::set(q.color, glm::vec4(color.r, color.g, color.b, color.a));
+    GlProgram::set(q.fill, static_cast<int>(cut.kind));
+    GlProgram::set(q.fillAmount, cut.amount);
+    GlProgram::set(q.fillFromEnd, cut.fromEnd ? 1 : 0);
+    GlProgram::set(q.fillCenter, cut.center);
+    GlProgram::set(q.fillStart, cut.start);
+    GlProgram::set(q.fillSweep, cut.sweep);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void UiRenderer::texturedQuad(const eng::UiRect& rect, const eng::Color& color, GLuint texture, float visible) {
     if (color.a <= 0.0f) return;
-    GlProgram::set(rect_, glm::vec4(rect.min, rect.max));
-    GlProgram::set(color_, glm::vec4(color.r, color.g, color.b, color.a));
-    GlProgram::set(textured_, 1);
-    GlProgram::set(visible_, visible);
-    GlProgram::set(fill_, 0);
+    const QuadProgram& q = use(kTextured);
+    GlProgram::set(q.rect, glm::vec4(rect.min, rect.max));
+    GlProgram::set(q.color, glm::vec4(color.r, color.g, color.b, color.a));
+    GlProgram::set(q.visible, visible);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

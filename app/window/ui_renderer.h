@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,11 +57,17 @@ private:
     std::filesystem::path assets_;
     std::vector<std::pair<std::string, std::filesystem::path>> namedFonts_;
     TextCache texts_;
-    GlProgram program_;
+    // The quads' program in its variants, and their uniforms.
+    struct QuadProgram {
+        std::unique_ptr<GlProgram> program;
+        GLint rect, screen, color, visible, fill, fillAmount, fillFromEnd, fillCenter, fillStart, fillSweep, texture;
+    };
+    enum QuadKind { kPlain, kTextured, kCut };
+    const QuadProgram& use(QuadKind kind);
+    std::vector<std::unique_ptr<QuadProgram>> quads_;  // by QuadKind
+    const QuadProgram* inUse_ = nullptr;
     GLuint vertexArray_ = 0;
     GLuint vertices_ = 0;
-    GLint rect_, screen_, color_, textured_, visible_, fill_, fillAmount_, fillFromEnd_, fillCenter_, fillStart_,
-        fillSweep_, texture_;
     // Vector graphics: pixel positions and colours, one buffer refilled per graphic.
     GlProgram shapeProgram_;
     GLuint shapeArray_ = 0;

@@ -47,6 +47,8 @@ std::unique_ptr<eng::Engine> makeEngine(const Options& options) {
         return makePlayEngine(options, std::cout);
     } catch (const eng::StoreError& e) {
         throw WindowError(e.what());
+    } catch (const eng::AssetError& e) {
+        throw WindowError(e.what());
     }
 }
 

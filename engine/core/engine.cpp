@@ -75,6 +75,9 @@ void Engine::frame(double realDelta) {
     for (std::size_t i = 0; i < frameClients_.size(); ++i) frameClients_[i]->frameBegin();
     world_->runStarts();
     fixedAccumulator_ += static_cast<double>(realDelta) * time_.timeScale();
+    // Bounded catch-up: a huge delta or time scale would otherwise run steps without end (once
+    // the sum is large enough, taking a step off no longer changes it).
+    if (!(fixedAccumulator_ <= Time::kMaxFixedCatchUp)) fixedAccumulator_ = Time::kMaxFixedCatchUp;
     while (time_.timeScale() > 0.0f && fixedAccumulator_ + kStepSlack >= Time::kFixedStep) {
         fixedAccumulator_ -= Time::kFixedStep;
         for (std::size_t i = 0; i < fixedClients_.size(); ++i) {

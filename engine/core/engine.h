@@ -6,7 +6,8 @@
 //   1. advance time: real delta as given; scaled delta = real delta x time scale;
 //   2. start hooks of components not yet started;
 //   3. fixed physics steps of 0.02 s of scaled time (none while the time scale is 0), each
-//      followed by its trigger calls;
+//      followed by its trigger calls; at most Time::kMaxFixedCatchUp (0.5 s, 25 steps) per
+//      frame, the rest of a longer frame dropped from the physics clock;
 //   4. frame hooks, in creation order;
 //   5. delayed self-calls that are due (scaled time);
 //   6. timed routines that are due: next frame, N scaled seconds, N real seconds, load done;

@@ -9,9 +9,13 @@ namespace eng {
 class Time {
 public:
     static constexpr double kFixedStep = 0.02;  // seconds of scaled time per physics step
+    // The most scaled time one frame's physics catches up: 25 steps. A longer frame (a slow
+    // machine, a large time scale, a scenario's "frames 1 300") runs that many steps and drops
+    // the rest from the physics clock; its delta for frame hooks and timers stays whole.
+    static constexpr double kMaxFixedCatchUp = 0.5;
 
     float timeScale() const { return timeScale_; }
-    // Throws std::invalid_argument for a negative or non-finite scale.
+    // Throws std::invalid_argument for a negative or non-finite scale, keeping the old one.
     void setTimeScale(float scale);
 
     float deltaTime() const { return delta_; }          // scaled, this frame

@@ -48,9 +48,18 @@ glm::vec3 eulerFromQuat(const glm::quat& rotation) {
     return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
 
-void Transform::setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-void Transform::setLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
-void Transform::setLocalScale(const glm::vec3& s) { localScale_ = s; }
+void Transform::setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    ++revision_;
+}
+void Transform::setLocalRotation(const glm::quat& r) {
+    localRotation_ = glm::normalize(r);
+    ++revision_;
+}
+void Transform::setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    ++revision_;
+}
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -74,10 +83,12 @@ glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 
 void Transform::setPosition(const glm::vec3& world) {
     localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(world, 1.0f)) : world;
+    ++revision_;
 }
 
 void Transform::setRotation(const glm::quat& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    ++revision_;
 }
 
 Transform* Transform::find(std::string_view path) const {
@@ -129,6 +140,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) { World::current().
 
 void Transform::attach(Transform* parent, std::size_t index) {
     parent_ = parent;
+    ++revision_;
     if (parent) {
         auto& siblings = parent->children_;
         siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
@@ -141,6 +153,7 @@ void Transform::detach() {
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     parent_ = nullptr;
+    ++revision_;
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     glm::mat4 localToWorld() const;
     glm::vec3 forward() const;
 
+    // Changes with every write of a local value (even of the same value) and every change of
+    // parent, so that code keeping something derived from the transform (the physics world's
+    // static colliders) can skip unchanged ones with one compare per transform.
+    std::uint32_t revision() const { return revision_; }
+
     // Hierarchy.
     Transform* parent() const { return parent_; }
     const std::vector<Transform*>& children() const { return children_; }
@@ -78,6 +84,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint32_t revision_ = 0;
 };
 
 }  // namespace eng

@@ -39,6 +39,10 @@ ColliderShape BoxCollider::shape() const {
     return s;
 }
 
+bool BoxCollider::hasShape(const ColliderShape& built) const {
+    return built.center == center && built.size == size;
+}
+
 void BoxCollider::reflect(TypeBuilder<BoxCollider>& t) {
     reflectCommon(t);
     t.field("size", &BoxCollider::size, [](const glm::vec3& v) {
@@ -56,6 +60,10 @@ ColliderShape SphereCollider::shape() const {
     return s;
 }
 
+bool SphereCollider::hasShape(const ColliderShape& built) const {
+    return built.center == center && built.radius == radius;
+}
+
 void SphereCollider::reflect(TypeBuilder<SphereCollider>& t) {
     reflectCommon(t);
     t.field("radius", &SphereCollider::radius, [](float r) { refuseNegative(r, "radius"); });
@@ -69,6 +77,10 @@ ColliderShape CapsuleCollider::shape() const {
     s.height = height;
     s.axis = axis;
     return s;
+}
+
+bool CapsuleCollider::hasShape(const ColliderShape& built) const {
+    return built.center == center && built.radius == radius && built.height == height && built.axis == axis;
 }
 
 void CapsuleCollider::reflect(TypeBuilder<CapsuleCollider>& t) {
@@ -88,6 +100,10 @@ ColliderShape HeightfieldCollider::shape() const {
     return s;
 }
 
+bool HeightfieldCollider::hasShape(const ColliderShape& built) const {
+    return built.center == center && built.heightfield == heightfield_;
+}
+
 void HeightfieldCollider::reflect(TypeBuilder<HeightfieldCollider>& t) { reflectCommon(t); }
 
 ColliderShape CompoundCollider::shape() const {
@@ -96,6 +112,10 @@ ColliderShape CompoundCollider::shape() const {
     s.center = center;
     s.parts = parts_;
     return s;
+}
+
+bool CompoundCollider::hasShape(const ColliderShape& built) const {
+    return built.center == center && built.parts == parts_;
 }
 
 void CompoundCollider::reflect(TypeBuilder<CompoundCollider>& t) { reflectCommon(t); }

@@ -66,6 +66,9 @@ public:
     glm::vec3 center{0.0f};  // metres, in the object's space
 
     virtual ColliderShape shape() const = 0;
+    // Whether shape() would equal `built`, a shape this collider gave before: the physics world
+    // asks every step, so it compares the fields without making a shape.
+    virtual bool hasShape(const ColliderShape& built) const = 0;
     // The body this collider moves with: the first live Rigidbody on its object or a parent.
     Rigidbody* attachedRigidbody() const;
 
@@ -91,6 +94,7 @@ public:
     glm::vec3 size{1.0f};  // edge lengths, metres
 
     ColliderShape shape() const override;
+    bool hasShape(const ColliderShape& built) const override;
     static void reflect(TypeBuilder<BoxCollider>& t);
 };
 
@@ -99,6 +103,7 @@ public:
     float radius = 0.5f;  // metres; scaled by the largest scale component
 
     ColliderShape shape() const override;
+    bool hasShape(const ColliderShape& built) const override;
     static void reflect(TypeBuilder<SphereCollider>& t);
 };
 
@@ -109,6 +114,7 @@ public:
     Axis axis = Axis::Y;
 
     ColliderShape shape() const override;
+    bool hasShape(const ColliderShape& built) const override;
     static void reflect(TypeBuilder<CapsuleCollider>& t);
 };
 
@@ -121,6 +127,7 @@ public:
     const std::shared_ptr<const Heightfield>& heightfield() const { return heightfield_; }
 
     ColliderShape shape() const override;
+    bool hasShape(const ColliderShape& built) const override;
     static void reflect(TypeBuilder<HeightfieldCollider>& t);
 
 private:
@@ -138,6 +145,7 @@ public:
     const std::shared_ptr<const std::vector<ColliderPart>>& parts() const { return parts_; }
 
     ColliderShape shape() const override;
+    bool hasShape(const ColliderShape& built) const override;
     static void reflect(TypeBuilder<CompoundCollider>& t);
 
 private:

@@ -23,6 +23,7 @@ struct ColliderState {
     Collider* collider = nullptr;
     std::uint64_t id = 0;     // order of trigger calls; kept for the collider's life
     std::uint32_t epoch = 0;  // changes at every registration and removal
+    std::size_t slot = 0;     // index in the world's list of live colliders
     bool registered = false;
     bool dirty = true;        // shape or placement to be built again
     bool poseDirty = false;   // a static collider's object moved
@@ -60,6 +61,7 @@ struct BodyState {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<Collider*> parts;    // solid colliders, in the compound's child order
+    std::vector<Collider*> gathered;  // the parts of the next build, gathered in one pass
     std::vector<Collider*> carried;  // triggers with collision objects of their own
     BodySettings applied;
     glm::vec3 builtScale{1.0f};

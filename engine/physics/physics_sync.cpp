@@ -10,6 +10,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/bullet_shapes.h"
@@ -36,12 +37,32 @@ float damping(float drag) { return 1.0f - std::exp(-std::max(0.0f, drag)); }
 void PhysicsWorld::sync() {
     checkBodies();
     checkColliders();
+    if (liveColliders_ != colliders_.size()) compactColliders();
     if (ownersDirty_) resolveOwners();
     for (Collider* c : colliders_)
         if (c->state_->dirty) buildCollider(*c->state_);
-    for (Rigidbody* r : bodies_)
-        if (r->state_->dirty) buildBody(*r->state_);
+    bool rebuild = false;
+    for (Rigidbody* r : bodies_) rebuild = rebuild || r->state_->dirty;
+    if (rebuild) {
+        // Every body's parts in one pass over the colliders.
+        for (Collider* c : colliders_) {
+            const ColliderState& cs = *c->state_;
+            if (cs.owner && !cs.builtTrigger && cs.owner->state_->dirty) cs.owner->state_->gathered.push_back(c);
+        }
+        for (Rigidbody* r : bodies_)
+            if (r->state_->dirty) buildBody(*r->state_);
+    }
     place();
+}
+
+void PhysicsWorld::compactColliders() {
+    std::size_t out = 0;
+    for (Collider* c : colliders_) {
+        if (!c) continue;
+        c->state_->slot = out;
+        colliders_[out++] = c;
+    }
+    colliders_.resize(out);
 }
 
 void PhysicsWorld::checkBodies() {
@@ -69,13 +90,14 @@ void PhysicsWorld::checkBodies() {
 void PhysicsWorld::checkColliders() {
     std::vector<Collider*> leaving;
     for (Collider* c : colliders_) {
+        if (!c) continue;
         ColliderState& state = *c->state_;
         if (c->isDestroying()) {
             leaving.push_back(c);
             continue;
         }
         if (state.dirty) continue;
-        if (c->shape() != state.built || c->isTrigger != state.builtTrigger) {
+        if (c->isTrigger != state.builtTrigger || !c->hasShape(state.built)) {
             state.dirty = true;
             continue;
         }
@@ -94,11 +116,52 @@ void PhysicsWorld::checkColliders() {
     for (Collider* c : leaving) remove(*c);
 }
 
+void PhysicsWorld::indexOwners() {
+    ownerIndex_.clear();
+    for (Rigidbody* r : bodies_)
+        if (!r->isDestroying()) ownerIndex_.push_back({&r->gameObject(), r});
+    const auto byObject = [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); };
+    std::sort(ownerIndex_.begin(), ownerIndex_.end(), byObject);
+    // One entry per object; an object with several bodies keeps the first in component order.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < ownerIndex_.size();) {
+        std::size_t end = i + 1;
+        while (end < ownerIndex_.size() && ownerIndex_[end].first == ownerIndex_[i].first) ++end;
+        Rigidbody* first = ownerIndex_[i].second;
+        if (end - i > 1) {
+            const auto from = ownerIndex_.begin() + static_cast<std::ptrdiff_t>(i);
+            const auto to = ownerIndex_.begin() + static_cast<std::ptrdiff_t>(end);
+            for (const auto& component : ownerIndex_[i].first->components()) {
+                const auto it = std::find_if(from, to, [&](const auto& e) { return e.second == component.get(); });
+                if (it != to) {
+                    first = it->second;
+                    break;
+                }
+            }
+        }
+        ownerIndex_[out++] = {ownerIndex_[i].first, first};
+        i = end;
+    }
+    ownerIndex_.resize(out);
+}
+
+// The same answer as ownerOf, from the index.
+Rigidbody* PhysicsWorld::indexedOwnerOf(const Collider& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        const GameObject* object = &t->gameObject();
+        const auto it = std::lower_bound(ownerIndex_.begin(), ownerIndex_.end(), object,
+                                         [](const auto& e, const GameObject* o) { return std::less<>()(e.first, o); });
+        if (it != ownerIndex_.end() && it->first == object) return it->second;
+    }
+    return nullptr;
+}
+
 void PhysicsWorld::resolveOwners() {
     ownersDirty_ = false;
+    indexOwners();
     for (Collider* c : colliders_) {
         ColliderState& state = *c->state_;
-        Rigidbody* owner = ownerOf(*c);
+        Rigidbody* owner = indexedOwnerOf(*c);
         if (owner == state.owner) continue;
         detach(state);
         state.owner = owner;
@@ -181,10 +244,8 @@ void PhysicsWorld::buildCollider(ColliderState& state) {
 void PhysicsWorld::buildBody(BodyState& state) {
     Rigidbody& r = *state.rigidbody;
     takeOut(state);
-    for (Collider* c : colliders_) {
-        const ColliderState& cs = *c->state_;
-        if (cs.owner == &r && !cs.builtTrigger) state.parts.push_back(c);
-    }
+    state.parts.swap(state.gathered);
+    state.gathered.clear();
     std::sort(state.parts.begin(), state.parts.end(),
               [](const Collider* a, const Collider* b) { return a->state_->id < b->state_->id; });
     btRigidBody& body = *state.body;

@@ -77,7 +77,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 PhysicsWorld::~PhysicsWorld() {
     engine_.removeFixedStepClient(*this);
     // Objects unregister when destroyed, before services go; whatever is left leaves Bullet first.
-    while (!colliders_.empty()) remove(*colliders_.back());
+    for (std::size_t i = colliders_.size(); i-- > 0;)
+        if (colliders_[i]) remove(*colliders_[i]);
     while (!bodies_.empty()) remove(*bodies_.back());
     // Bullet's parts go in the reverse order of their making.
     dynamics_.reset();
@@ -101,7 +102,9 @@ void PhysicsWorld::add(Collider& collider) {
     ++state.epoch;
     state.dirty = true;
     state.owner = nullptr;
+    state.slot = colliders_.size();
     colliders_.push_back(&collider);
+    ++liveColliders_;
     ownersDirty_ = true;
 }
 
@@ -112,7 +115,8 @@ void PhysicsWorld::remove(Collider& collider) {
     state.registered = false;
     ++state.epoch;
     state.owner = nullptr;
-    std::erase(colliders_, &collider);
+    colliders_[state.slot] = nullptr;
+    --liveColliders_;
     contacts_.forget(state.id);
 }
 
@@ -140,6 +144,7 @@ void PhysicsWorld::remove(Rigidbody& rigidbody) {
     BodyState& state = *rigidbody.state_;
     takeOut(state);
     for (Collider* c : colliders_) {
+        if (!c) continue;
         ColliderState& cs = *c->state_;
         if (cs.owner != &rigidbody) continue;
         detach(cs);

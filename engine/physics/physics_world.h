@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -105,7 +106,7 @@ public:
     btDiscreteDynamicsWorld& bulletWorld() { return *dynamics_; }
 
     // Live colliders and bodies.
-    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t colliderCount() const { return liveColliders_; }
     std::size_t bodyCount() const { return bodies_.size(); }
     // The body a collider belongs to: the first live Rigidbody on its object or a parent.
     static Rigidbody* ownerOf(const Collider& collider);
@@ -123,7 +124,10 @@ private:
     // sync, in this order (physics_sync.cpp)
     void checkBodies();
     void checkColliders();
+    void compactColliders();
     void resolveOwners();
+    void indexOwners();
+    Rigidbody* indexedOwnerOf(const Collider& collider) const;
     void buildCollider(ColliderState& state);
     void buildBody(BodyState& state);
     void place();
@@ -143,7 +147,13 @@ private:
     std::unique_ptr<PairFilter> pairFilter_;
     std::unique_ptr<btGhostPairCallback> ghostPairs_;
 
-    std::vector<Collider*> colliders_;  // live, in the order they went live
+    // Live, in the order they went live; one that leaves becomes null (so that leaving costs
+    // the same however many there are) until the next sync closes the gaps.
+    std::vector<Collider*> colliders_;
+    std::size_t liveColliders_ = 0;
+    // The body of each object that carries one (the first live one in component order), sorted
+    // by object: finding a collider's body costs a search per parent, not a scan of components.
+    std::vector<std::pair<const GameObject*, Rigidbody*>> ownerIndex_;
     std::vector<Rigidbody*> bodies_;    // live, in the order they went live
     std::vector<Collider*> moved_;      // static colliders whose objects code moved
     struct DueCall;

@@ -106,6 +106,8 @@ struct FieldTraits<F, std::enable_if_t<std::is_floating_point_v<F>>> {
         if (!j.is_number()) throwExpected(kind, j);
         const double v = j.get<double>();
         if (!std::isfinite(v)) throwExpected("a finite number", j);
+        // A double beyond the field's range would become infinity.
+        if (std::abs(v) > static_cast<double>(std::numeric_limits<F>::max())) throwExpected("a number in range", j);
         out = static_cast<F>(v);
     }
     static json write(F v, FieldWriter&) { return v; }
@@ -126,8 +128,10 @@ template <class V, int N>
 void readFloats(const json& j, V& out, std::string_view kind) {
     if (!j.is_array() || j.size() != N) throwExpected(kind, j);
     for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) throwExpected(kind, j);
-        out[i] = j[i].get<float>();
+        if (!j[i].is_number()) throwExpected(kind, j);
+        const double v = j[i].get<double>();
+        if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) throwExpected(kind, j);
+        out[i] = static_cast<float>(v);
     }
 }
 template <class V, int N>
@@ -219,7 +223,11 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr std::string_view kind = "an enumeration member";
     static void read(const json& j, E& out, FieldReader&) {
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<std::int64_t>());
+            // Only values the enumeration's type can hold.
+            std::underlying_type_t<E> value{};
+            NullReader none;
+            FieldTraits<std::underlying_type_t<E>>::read(j, value, none);
+            out = static_cast<E>(value);
             return;
         }
         if constexpr (requires { EnumNames<E>::names; }) {

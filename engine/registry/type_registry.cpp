@@ -43,6 +43,26 @@ std::vector<const Operation*> TypeInfo::overloads(std::string_view op) const {
     return found;
 }
 
+std::vector<std::string> TypeInfo::unmetNeeds(const Component& component) const {
+    std::vector<std::string> faults;
+    for (const Need& n : ownNeeds) {
+        std::vector<std::string> found;
+        n.check(&component.gameObject(), "", found);
+        for (std::string& f : found) faults.push_back(name + ": " + f);
+    }
+    for (const Field& f : fields) {
+        if (f.needs.empty()) continue;
+        const auto count = f.entries(component);
+        const auto entry = [&](std::optional<std::size_t> i) { return f.target(component, i); };
+        for (const Need& n : f.needs) {
+            std::vector<std::string> found;
+            n.checkField(component, f.name, count, entry, found);
+            for (std::string& line : found) faults.push_back(name + "." + line);
+        }
+    }
+    return faults;
+}
+
 TypeRegistry& TypeRegistry::instance() {
     static TypeRegistry registry;
     return registry;

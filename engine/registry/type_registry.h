@@ -8,6 +8,9 @@
 //         t.field("speed", &Mover::speed).field("target", &Mover::target).op("Jump", &Mover::Jump);
 //     }
 //
+// What a component needs of the objects its fields name is declared after the field with
+// `.needs(...)` (needs.h); loads and `truckgame check` hold scenes to it.
+//
 // Operations take no argument or one bool, integer, enum, float or text argument; they serve
 // button bindings, delayed self-calls, engine messages and the scenario runner. Static
 // operations (any of those argument types, up to three) are registered under "Type.Name".
@@ -26,6 +29,7 @@
 
 #include "engine/core/component.h"
 #include "engine/registry/field_traits.h"
+#include "engine/registry/needs.h"
 #include "engine/registry/value.h"
 #include "engine/util/type_name.h"
 
@@ -50,6 +54,10 @@ struct Field {
     // The scene object this field (entry `index` of a list field) refers to; null when none or
     // when the field holds no references.
     std::function<GameObject*(const Object&, std::optional<std::size_t> index)> target;
+    // The number of entries of a list field of references; nullopt for other fields.
+    std::function<std::optional<std::size_t>(const Object&)> entries;
+    // What the component needs of the objects this field names (see needs.h).
+    std::vector<Need> needs;
 };
 
 struct StaticOperation {
@@ -73,9 +81,12 @@ struct TypeInfo {
     std::function<std::unique_ptr<Object>()> make;
     std::vector<Field> fields;
     std::vector<Operation> operations;
-    // Checks of a whole component as a scene holds it (list lengths a level needs, say), for
-    // `truckgame check`: each fault is one line. Loading does not run them.
+    // Checks of a whole component as a scene holds it that its code copes without (a selector
+    // with nothing to select, say), for `truckgame check`: each fault is one line. Loading does
+    // not run them; what the code cannot do without is a need (below and Field::needs).
     std::vector<std::function<void(const Object&, std::vector<std::string>&)>> lints;
+    // What the component needs of its own object (a component on it, a child).
+    std::vector<Need> ownNeeds;
 
     const Field* findField(std::string_view field) const;
     // The overload of `op` that takes `arg`; with ArgKind::None given, the one without
@@ -83,6 +94,9 @@ struct TypeInfo {
     const Operation* findOperation(std::string_view op, ArgKind arg) const;
     // Every overload named `op`.
     std::vector<const Operation*> overloads(std::string_view op) const;
+    // The needs of `component` (of this type) that its objects do not meet, one line each:
+    // "Type.field: what is wrong", or "Type: what is wrong" for its own object.
+    std::vector<std::string> unmetNeeds(const Component& component) const;
 };
 
 class TypeRegistry {
@@ -209,7 +223,35 @@ public:
                 return nullptr;
             }
         };
-        replaceOrAdd(info_.fields, std::move(f));
+        f.entries = [member](const Object& o) -> std::optional<std::size_t> {
+            const F& value = static_cast<const T&>(o).*member;
+            if constexpr (requires { FieldTraits<F>::target(value, std::size_t{}); value.size(); }) return value.size();
+            else return std::nullopt;
+        };
+        lastField_ = replaceOrAdd(info_.fields, std::move(f));
+        return *this;
+    }
+
+    // What the component needs of the objects named by the field registered last: checked when
+    // a scene loads, before any hook, and by `truckgame check` (see needs.h).
+    TypeBuilder& needs(Need need) {
+        info_.fields.at(lastField_).needs.push_back(std::move(need));
+        return *this;
+    }
+
+    // The same for a field registered earlier (by a shared or base registration).
+    TypeBuilder& needs(std::string_view field, Need need) {
+        for (Field& f : info_.fields)
+            if (f.name == field) {
+                f.needs.push_back(std::move(need));
+                return *this;
+            }
+        throw std::logic_error(info_.name + ": no field \"" + std::string(field) + "\" to attach a need to");
+    }
+
+    // What the component needs of its own object.
+    TypeBuilder& ownNeeds(Need need) {
+        info_.ownNeeds.push_back(std::move(need));
         return *this;
     }
 
@@ -262,21 +304,24 @@ public:
         for (const Field& f : b.fields) replaceOrAdd(info_.fields, f);
         for (const Operation& o : b.operations) info_.operations.push_back(o);
         for (const auto& l : b.lints) info_.lints.push_back(l);
+        for (const Need& n : b.ownNeeds) info_.ownNeeds.push_back(n);
         return *this;
     }
 
 private:
-    static void replaceOrAdd(std::vector<Field>& fields, Field f) {
-        for (auto& existing : fields) {
-            if (existing.name == f.name) {
-                existing = std::move(f);
-                return;
+    static std::size_t replaceOrAdd(std::vector<Field>& fields, Field f) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].name == f.name) {
+                fields[i] = std::move(f);
+                return i;
             }
         }
         fields.push_back(std::move(f));
+        return fields.size() - 1;
     }
 
     TypeInfo& info_;
+    std::size_t lastField_ = 0;
 };
 
 template <class T>

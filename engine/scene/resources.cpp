@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/scene/scene_file.h"
+#include "engine/scene/scene_needs.h"
 
 namespace eng {
 
@@ -92,6 +93,8 @@ std::unique_ptr<DataAsset> Resources::makeAsset(const json& doc, const TypeInfo*
                 field->read(*asset, value, reader);
             } catch (const FieldError& e) {
                 throw AssetError(fmt::format("{}: {}.{}: {}", file, typeName, key, e.what()));
+            } catch (const json::exception& e) {
+                throw AssetError(fmt::format("{}: {}.{}: {}", file, typeName, key, e.what()));
             }
         }
     }
@@ -146,6 +149,7 @@ std::vector<std::string> Resources::validate() {
                 std::size_t roots = 0;
                 for (const auto& o : staged.objects) roots += o->transform().parent() ? 0 : 1;
                 if (roots != 1) throw AssetError(fmt::format("{}: an object tree needs exactly one root object, found {}", file, roots));
+                for (std::string& fault : unmetNeeds(staged, file)) faults.push_back(std::move(fault));
             } else if (isTypedAsset(doc)) {
                 makeAsset(doc, nullptr, file, path.stem().string());
             }
@@ -164,6 +168,7 @@ GameObject& instantiateTree(const json& document, const std::string& label, Tran
     for (const auto& o : staged.objects)
         if (o.get() != root && !o->transform().parent())
             throw AssetError(label + ": an object tree needs exactly one root object");
+    refuseUnmetNeeds(staged, label);
     if (parent) world.reparent(root->transform(), parent, false);
     world.commit(std::move(staged.objects), world.defaultScene());
     return *root;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,12 +36,21 @@ struct StagedObjects {
 StagedObjects stageObjects(World& world, const nlohmann::json& document, const std::string& file,
                            const std::unordered_map<std::string, GameObject*>* outside = nullptr);
 
+// Reads a scene or object-tree file and stages its objects, as stageObjects does with the
+// file's document, with the same faults in the same words; the file is read with a faster parser
+// that builds no document.
+StagedObjects stageFile(World& world, const std::string& path,
+                        const std::unordered_map<std::string, GameObject*>* outside = nullptr);
+
 // Runs the lints of every component of staged objects; one line per fault, naming the file,
 // the object and the component type.
 std::vector<std::string> lintObjects(const StagedObjects& staged, const std::string& file);
 
-// Parses file text as JSON, or throws AssetError with the parser's line and column.
+// Parses file text as JSON, or throws AssetError naming the file with the line and column
+// where the text stops being JSON or holds a number out of range.
 nlohmann::json parseJsonFile(const std::string& text, const std::string& file);
+// "line L, column C" (both from 1) of a byte offset into text.
+std::string textPosition(std::string_view text, std::size_t offset);
 // Reads a file and parses it; throws AssetError when it cannot be read or parsed.
 nlohmann::json readJsonFile(const std::string& path);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/scene/scene_needs.h"
 
 namespace eng {
 
@@ -40,7 +41,9 @@ std::optional<SceneManager::Pending> SceneManager::prepare(std::string_view name
         Pending p;
         p.name = std::string(name);
         p.buildIndex = buildIndex;
-        p.staged = stageObjects(engine_.world(), readJsonFile(file), file);
+        p.staged = stageFile(engine_.world(), file);
+        // A component whose needs the file does not meet would trip over them in its hooks.
+        refuseUnmetNeeds(p.staged, file);
         p.frame = engine_.time().frameCount();
         p.realTime = engine_.time().realTime();
         return p;

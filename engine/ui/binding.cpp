@@ -69,6 +69,8 @@ Arg argFromJson(const json& j) {
     if (j.is_number()) {
         const double v = j.get<double>();
         if (!std::isfinite(v)) throwExpected("a finite number", j);
+        // Arguments are floats: a larger double would become infinity.
+        if (std::abs(v) > std::numeric_limits<float>::max()) throwExpected("a number in the range of floats", j);
         return static_cast<float>(v);
     }
     throwExpected("an argument: true, false, a number or a text", j);

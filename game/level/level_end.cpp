@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "game/level/countdown_display.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 #include "game/sound/sound_manager.h"
 
 ENG_REGISTER(Pelorin_LevelEndFinalPosition);
@@ -18,18 +17,14 @@ constexpr float kParkingStep = 0.01f;
 
 void Pelorin_LevelEndFinalPosition::reflect(eng::TypeBuilder<Pelorin_LevelEndFinalPosition>& t) {
     t.field("timerText", &Pelorin_LevelEndFinalPosition::timerText)
+        .needs(eng::need())
         .field("levelCompletePanel", &Pelorin_LevelEndFinalPosition::levelCompletePanel)
+        .needs(eng::need())
         .field("levelFailPanel", &Pelorin_LevelEndFinalPosition::levelFailPanel)
+        .needs(eng::need())
         .field("parkingImage", &Pelorin_LevelEndFinalPosition::parkingImage)
-        .op("TimeLeft", &Pelorin_LevelEndFinalPosition::TimeLeft)
-        .lint([](const Pelorin_LevelEndFinalPosition& p) {
-            std::vector<std::string> faults;
-            game::requireSet(faults, "timerText", p.timerText);
-            game::requireSet(faults, "levelCompletePanel", p.levelCompletePanel);
-            game::requireSet(faults, "levelFailPanel", p.levelFailPanel);
-            game::requireSet(faults, "parkingImage", p.parkingImage);
-            return faults;
-        });
+        .needs(eng::need())
+        .op("TimeLeft", &Pelorin_LevelEndFinalPosition::TimeLeft);
 }
 
 void Pelorin_LevelEndFinalPosition::onStart() {

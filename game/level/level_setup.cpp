@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 #include "game/sound/sound_manager.h"
 
 ENG_REGISTER(Pelorin_GamplayManager);
@@ -34,20 +33,16 @@ void placeLike(eng::GameObject& object, eng::GameObject& spot, bool withRotation
 
 void Pelorin_GamplayManager::reflect(eng::TypeBuilder<Pelorin_GamplayManager>& t) {
     t.field("RandomLoaderAnimals", &Pelorin_GamplayManager::RandomLoaderAnimals)
+        .needs(eng::need().entries(game::kLevelCount, "one per level"))
         .field("trucksList", &Pelorin_GamplayManager::trucksList)
+        .needs(eng::need())
         .field("trucksStartPositons", &Pelorin_GamplayManager::trucksStartPositons)
+        .needs(eng::need().entries(game::kLevelCount, "one per level"))
         .field("finalPointsInCages", &Pelorin_GamplayManager::finalPointsInCages)
+        .needs(eng::need().entries(game::kLevelCount, "one per level"))
         .field("finalPositionInCagesPrefabe", &Pelorin_GamplayManager::finalPositionInCagesPrefabe)
-        .field("truckTransform", &Pelorin_GamplayManager::truckTransform)
-        .lint([](const Pelorin_GamplayManager& m) {
-            std::vector<std::string> faults;
-            game::requireEntries(faults, "RandomLoaderAnimals", m.RandomLoaderAnimals);
-            game::requireSet(faults, "trucksList", m.trucksList);
-            game::requireEntries(faults, "trucksStartPositons", m.trucksStartPositons);
-            game::requireEntries(faults, "finalPointsInCages", m.finalPointsInCages);
-            game::requireSet(faults, "finalPositionInCagesPrefabe", m.finalPositionInCagesPrefabe);
-            return faults;
-        });
+        .needs(eng::need())
+        .field("truckTransform", &Pelorin_GamplayManager::truckTransform);
 }
 
 void Pelorin_GamplayManager::onStart() {
@@ -65,15 +60,7 @@ void Pelorin_GamplayManager::onStart() {
 
 void Pelorin_RandomeIndexGenerator::reflect(eng::TypeBuilder<Pelorin_RandomeIndexGenerator>& t) {
     t.field("RandomLoaderAnimals", &Pelorin_RandomeIndexGenerator::RandomLoaderAnimals)
-        .lint([](const Pelorin_RandomeIndexGenerator& g) {
-            std::vector<std::string> faults;
-            if (g.RandomLoaderAnimals.size() < 10)
-                faults.push_back("RandomLoaderAnimals has " + std::to_string(g.RandomLoaderAnimals.size()) +
-                                 " entries; the draw needs at least 10");
-            for (std::size_t i = 0; i < g.RandomLoaderAnimals.size(); ++i)
-                if (!g.RandomLoaderAnimals[i]) faults.push_back("RandomLoaderAnimals entry " + std::to_string(i) + " is empty");
-            return faults;
-        });
+        .needs(eng::need().entries(10, "the draw picks one of the first 10"));
 }
 
 void Pelorin_RandomeIndexGenerator::onStart() {
@@ -87,16 +74,12 @@ void Pelorin_RandomeIndexGenerator::onStart() {
 
 void Pelorin_LoaderPosition::reflect(eng::TypeBuilder<Pelorin_LoaderPosition>& t) {
     t.field("loadedAnimalsInTrucks", &Pelorin_LoaderPosition::loadedAnimalsInTrucks)
+        .needs(eng::need().entries(game::kLevelCount, "one per level"))
         .field("trucksList", &Pelorin_LoaderPosition::trucksList)
         .field("finalPositions", &Pelorin_LoaderPosition::finalPositions)
+        .needs(eng::need().entries(game::kLevelCount, "one per level"))
         .field("finalDistinationPrefabe", &Pelorin_LoaderPosition::finalDistinationPrefabe)
-        .lint([](const Pelorin_LoaderPosition& p) {
-            std::vector<std::string> faults;
-            game::requireEntries(faults, "loadedAnimalsInTrucks", p.loadedAnimalsInTrucks);
-            game::requireEntries(faults, "finalPositions", p.finalPositions);
-            game::requireSet(faults, "finalDistinationPrefabe", p.finalDistinationPrefabe);
-            return faults;
-        });
+        .needs(eng::need());
 }
 
 void Pelorin_LoaderPosition::onStart() {
@@ -120,15 +103,11 @@ void Pelorin_LoaderPosition::onTriggerStay(eng::Collider&) {
 void Pelorin_MoveToCagesPosition::reflect(eng::TypeBuilder<Pelorin_MoveToCagesPosition>& t) {
     t.field("loadedAnimalsInTrucks", &Pelorin_MoveToCagesPosition::loadedAnimalsInTrucks)
         .field("trucksList", &Pelorin_MoveToCagesPosition::trucksList)
+        .needs(eng::need().entries(game::kLevelCount, "one per level"))
         .field("moveToCages", &Pelorin_MoveToCagesPosition::moveToCages)
         .field("finalPointsInCages", &Pelorin_MoveToCagesPosition::finalPointsInCages)
         .field("engineCanBeControllable", &Pelorin_MoveToCagesPosition::engineCanBeControllable)
-        .field("finalPositionInCagesPrefabe", &Pelorin_MoveToCagesPosition::finalPositionInCagesPrefabe)
-        .lint([](const Pelorin_MoveToCagesPosition& c) {
-            std::vector<std::string> faults;
-            game::requireEntries(faults, "trucksList", c.trucksList);
-            return faults;
-        });
+        .field("finalPositionInCagesPrefabe", &Pelorin_MoveToCagesPosition::finalPositionInCagesPrefabe);
 }
 
 void Pelorin_MoveToCagesPosition::onStart() { levelNo = storedLevel(); }
@@ -138,11 +117,7 @@ void Pelorin_MoveToCagesPosition::onTriggerStay(eng::Collider&) { entry(trucksLi
 // ---- Pelorin_WaterDetector ----------------------------------------------------------------
 
 void Pelorin_WaterDetector::reflect(eng::TypeBuilder<Pelorin_WaterDetector>& t) {
-    t.field("levelFailPanel", &Pelorin_WaterDetector::levelFailPanel).lint([](const Pelorin_WaterDetector& w) {
-        std::vector<std::string> faults;
-        game::requireSet(faults, "levelFailPanel", w.levelFailPanel);
-        return faults;
-    });
+    t.field("levelFailPanel", &Pelorin_WaterDetector::levelFailPanel).needs(eng::need());
 }
 
 void Pelorin_WaterDetector::onTriggerEnter(eng::Collider& other) {

@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "game/menus/menu_ads.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 #include "game/sound/sound_manager.h"
 #include "platform/device/device.h"
 
@@ -21,14 +20,10 @@ using Sound = SoundManager::NameOfSounds;
 void Pelorin_MainMenuManager::reflect(eng::TypeBuilder<Pelorin_MainMenuManager>& t) {
     t.field("mainMenuPanel", &Pelorin_MainMenuManager::mainMenuPanel)
         .field("loadingScreen", &Pelorin_MainMenuManager::loadingScreen)
+        .needs(eng::need())
         .op("LevelSelection", &Pelorin_MainMenuManager::LevelSelection)
         .op("MoreApps", &Pelorin_MainMenuManager::MoreApps)
-        .op("RateUs", &Pelorin_MainMenuManager::RateUs)
-        .lint([](const Pelorin_MainMenuManager& m) {
-            std::vector<std::string> faults;
-            game::requireSet(faults, "loadingScreen", m.loadingScreen);
-            return faults;
-        });
+        .op("RateUs", &Pelorin_MainMenuManager::RateUs);
 }
 
 void Pelorin_MainMenuManager::onStart() {
@@ -60,17 +55,13 @@ void Pelorin_MainMenuManager::RateUs() {
 
 void Pelorin_LevelSelectionManager::reflect(eng::TypeBuilder<Pelorin_LevelSelectionManager>& t) {
     t.field("lockImages", &Pelorin_LevelSelectionManager::lockImages)
+        .needs(eng::need().entries(game::kLevelCount, "one per level"))
         .field("levelSlidesButtons", &Pelorin_LevelSelectionManager::levelSlidesButtons)
         .field("loadingScreen", &Pelorin_LevelSelectionManager::loadingScreen)
+        .needs(eng::need())
         .op("LevelClicked", &Pelorin_LevelSelectionManager::LevelClicked)
         .op("Home", &Pelorin_LevelSelectionManager::Home)
-        .op("ADUnlockLevel", &Pelorin_LevelSelectionManager::ADUnlockLevel)
-        .lint([](const Pelorin_LevelSelectionManager& m) {
-            std::vector<std::string> faults;
-            game::requireEntries(faults, "lockImages", m.lockImages);
-            game::requireSet(faults, "loadingScreen", m.loadingScreen);
-            return faults;
-        });
+        .op("ADUnlockLevel", &Pelorin_LevelSelectionManager::ADUnlockLevel);
 }
 
 void Pelorin_LevelSelectionManager::onStart() {

@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "game/menus/menu_ads.h"
 #include "game/progress/catalogue.h"
-#include "game/scene_lint.h"
 #include "game/sound/sound_manager.h"
 
 ENG_REGISTER(Pelorin_GUIManager);
@@ -15,22 +14,18 @@ using Sound = SoundManager::NameOfSounds;
 
 void Pelorin_GUIManager::reflect(eng::TypeBuilder<Pelorin_GUIManager>& t) {
     t.field("tipsPanel", &Pelorin_GUIManager::tipsPanel)
+        .needs(eng::need())
         .field("pausePanel", &Pelorin_GUIManager::pausePanel)
+        .needs(eng::need())
         .field("loadingScreen", &Pelorin_GUIManager::loadingScreen)
+        .needs(eng::need())
         .op("InitializePanels", &Pelorin_GUIManager::InitializePanels)
         .op("HideTipsPanel", &Pelorin_GUIManager::HideTipsPanel)
         .op("ShowPausePanel", &Pelorin_GUIManager::ShowPausePanel)
         .op("HidePausePanel", &Pelorin_GUIManager::HidePausePanel)
         .op("RestartLevel", &Pelorin_GUIManager::RestartLevel)
         .op("GoToNextLevel", &Pelorin_GUIManager::GoToNextLevel)
-        .op("GotoHomeMenu", &Pelorin_GUIManager::GotoHomeMenu)
-        .lint([](const Pelorin_GUIManager& m) {
-            std::vector<std::string> faults;
-            game::requireSet(faults, "tipsPanel", m.tipsPanel);
-            game::requireSet(faults, "pausePanel", m.pausePanel);
-            game::requireSet(faults, "loadingScreen", m.loadingScreen);
-            return faults;
-        });
+        .op("GotoHomeMenu", &Pelorin_GUIManager::GotoHomeMenu);
 }
 
 void Pelorin_GUIManager::onStart() { InitializePanels(); }

@@ -24,6 +24,7 @@ void only(eng::Animator& animator, const std::array<std::string_view, N>& states
 
 void Wendo_Animation::reflect(eng::TypeBuilder<Wendo_Animation>& t) {
     t.field("ani", &Wendo_Animation::ani)
+        .needs(eng::need())
         .op("Walking_wendo", &Wendo_Animation::Walking_wendo)
         .op("Idle_wendo", &Wendo_Animation::Idle_wendo)
         .op("LockBack_wendo", &Wendo_Animation::LockBack_wendo)
@@ -56,7 +57,7 @@ void Wendo_Animation::GotAttacked() {
 }
 
 void animation::reflect(eng::TypeBuilder<animation>& t) {
-    t.field("ani", &animation::ani).op("Idle", &animation::Idle).op("Walk", &animation::Walk).op("Run", &animation::Run);
+    t.field("ani", &animation::ani).needs(eng::need()).op("Idle", &animation::Idle).op("Walk", &animation::Walk).op("Run", &animation::Run);
 }
 
 void animation::onStart() {

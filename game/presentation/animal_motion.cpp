@@ -27,6 +27,7 @@ constexpr float kFallSeconds = 0.8f;    // from standing to lying on its side
 constexpr float kRiseSeconds = 1.2f;    // and back up
 constexpr float kSwayHz = 1.1f;         // a rider's lean springs back at about this rate
 constexpr float kSwayDamping = 0.3f;    // of the critical damping
+constexpr float kSwaySettleSeconds = 10.0f;  // the lean's swing has died away by then
 constexpr float kSwayPerAccel = 0.012f;  // rad of lean per m/s² of the vehicle's acceleration
 constexpr float kSwayMax = 0.1f;         // rad: a hard stop or a sharp turn leans it about 6 degrees
 
@@ -78,9 +79,12 @@ void sway(Blend& b, glm::vec3 acceleration, float seconds) {
     // Leaning against the acceleration: forward when the vehicle brakes, outward in a turn.
     const glm::vec2 target = glm::clamp(glm::vec2(-acceleration.z, acceleration.x) * kSwayPerAccel, -kSwayMax, kSwayMax);
     const float omega = kTau * kSwayHz;
-    // Small steps keep the spring steady however long the frame.
-    for (float left = seconds; left > 0.0f; left -= 1.0f / 120.0f) {
-        const float h = std::min(left, 1.0f / 120.0f);
+    // Small steps keep the spring steady however long the frame. Ten seconds damp the lean to
+    // nothing, so a longer frame steps only its last ten and a huge one still ends.
+    constexpr float kStep = 1.0f / 120.0f;
+    float left = std::min(seconds, kSwaySettleSeconds);
+    for (int steps = static_cast<int>(std::ceil(left / kStep)); steps > 0; --steps, left -= kStep) {
+        const float h = std::min(left, kStep);
         const glm::vec2 accel = -omega * omega * (b.tilt - target) - 2.0f * kSwayDamping * omega * b.tiltRate;
         b.tiltRate += accel * h;
         b.tilt += b.tiltRate * h;

@@ -9,8 +9,7 @@ ENG_REGISTER(WheelRotation);
 
 namespace {
 
-// The component of type T on object. A missing one is a fault of the scene: a handle to
-// nothing, whose use is the engine's error line, not a crash.
+// The component of type T on object; the fields' declared needs have the scene give it.
 template <class T>
 eng::Ref<T> componentOf(const eng::Ref<eng::GameObject>& object) {
     return eng::Ref<T>(object->getComponent<T>());
@@ -19,14 +18,18 @@ eng::Ref<T> componentOf(const eng::Ref<eng::GameObject>& object) {
 }  // namespace
 
 void SetPitchAngle::reflect(eng::TypeBuilder<SetPitchAngle>& t) {
-    t.field("setPitchAngleToVehicle", &SetPitchAngle::setPitchAngleToVehicle).field("cameraScript", &SetPitchAngle::cameraScript);
+    t.field("setPitchAngleToVehicle", &SetPitchAngle::setPitchAngleToVehicle)
+        .field("cameraScript", &SetPitchAngle::cameraScript)
+        .needs(eng::need().has<platform::VehicleCamera>());
 }
 
 void SetPitchAngle::onCreate() {
     componentOf<platform::VehicleCamera>(cameraScript)->setThirdPersonPitch(setPitchAngleToVehicle);
 }
 
-void CameraFollow::reflect(eng::TypeBuilder<CameraFollow>& t) { t.field("dorvDemoScript", &CameraFollow::dorvDemoScript); }
+void CameraFollow::reflect(eng::TypeBuilder<CameraFollow>& t) {
+    t.field("dorvDemoScript", &CameraFollow::dorvDemoScript).needs(eng::need().has<platform::VehicleSpawner>());
+}
 
 void CameraFollow::onStart() { componentOf<platform::VehicleSpawner>(dorvDemoScript)->spawn(); }
 

@@ -1,6 +1,5 @@
 #include "game/sound/sound_manager.h"
 
-#include "game/scene_lint.h"
 
 ENG_REGISTER(SoundManager);
 
@@ -11,14 +10,10 @@ void SoundManager::reflect(eng::TypeBuilder<SoundManager>& t) {
         .field("LevelComplete", &SoundManager::LevelComplete)
         .field("LevelFail", &SoundManager::LevelFail)
         .field("soundSource", &SoundManager::soundSource)
+        .needs(eng::need())
         .field("musicSource", &SoundManager::musicSource)
-        .staticOp("PlaySound", +[](std::int32_t id) { PlaySound(static_cast<NameOfSounds>(id)); })
-        .lint([](const SoundManager& m) {
-            std::vector<std::string> faults;
-            game::requireSet(faults, "soundSource", m.soundSource);
-            game::requireSet(faults, "musicSource", m.musicSource);
-            return faults;
-        });
+        .needs(eng::need())
+        .staticOp("PlaySound", +[](std::int32_t id) { PlaySound(static_cast<NameOfSounds>(id)); });
 }
 
 void SoundManager::onEnable() { Instance = this; }

@@ -4,7 +4,6 @@
 
 #include "ads/tavi_ad_manager.h"
 #include "engine/core/engine.h"
-#include "engine/registry/lint_checks.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
@@ -18,25 +17,21 @@ void Tavi_CanvasController::reflect(eng::TypeBuilder<Tavi_CanvasController>& t) 
                 if (!std::isfinite(seconds)) throw eng::FieldError("a loading time must be a finite number of seconds");
             })
         .field("HomePanel", &Tavi_CanvasController::HomePanel)
+        .needs(eng::need())
         .field("LoadingPanel", &Tavi_CanvasController::LoadingPanel)
+        .needs(eng::need())
         .field("PausePanel", &Tavi_CanvasController::PausePanel)
+        .needs(eng::need())
         .field("StartButton", &Tavi_CanvasController::StartButton)
+        .needs(eng::need())
         .field("LoadingSlider", &Tavi_CanvasController::LoadingSlider)
+        .needs(eng::need())
         .field("_infoText", &Tavi_CanvasController::_infoText)
+        .needs(eng::need())
         .field("progressValue", &Tavi_CanvasController::progressValue)
         .op("StartGame", &Tavi_CanvasController::StartGame)
         .op("closeallPanel", &Tavi_CanvasController::closeallPanel)
-        .op("ShowPauseInfo", &Tavi_CanvasController::ShowPauseInfo)
-        .lint([](const Tavi_CanvasController& c) {
-            std::vector<std::string> faults;
-            eng::requireSet(faults, "HomePanel", c.HomePanel);
-            eng::requireSet(faults, "LoadingPanel", c.LoadingPanel);
-            eng::requireSet(faults, "PausePanel", c.PausePanel);
-            eng::requireSet(faults, "StartButton", c.StartButton);
-            eng::requireSet(faults, "LoadingSlider", c.LoadingSlider);
-            eng::requireSet(faults, "_infoText", c._infoText);
-            return faults;
-        });
+        .op("ShowPauseInfo", &Tavi_CanvasController::ShowPauseInfo);
 }
 
 Tavi_CanvasController* Tavi_CanvasController::live() {

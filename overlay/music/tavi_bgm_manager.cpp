@@ -13,11 +13,8 @@ void Tavi_BgmManager::reflect(eng::TypeBuilder<Tavi_BgmManager>& t) {
         .field("_backGroundMusic", &Tavi_BgmManager::_backGroundMusic)
         .op("BGM_Play", &Tavi_BgmManager::BGM_Play)
         .op("BGM_Stop", &Tavi_BgmManager::BGM_Stop)
-        .lint([](const Tavi_BgmManager& m) {
-            // The creation hook takes the object's own source, whatever _aud names.
-            if (m.gameObject().getComponent<eng::AudioSource>()) return std::vector<std::string>{};
-            return std::vector<std::string>{"its object has no AudioSource"};
-        });
+        // The creation hook takes the object's own source, whatever _aud names.
+        .ownNeeds(eng::need().has<eng::AudioSource>());
 }
 
 Tavi_BgmManager* Tavi_BgmManager::live() {

@@ -4,22 +4,17 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/registry/lint_checks.h"
 #include "overlay/music/tavi_bgm_manager.h"
 
 ENG_REGISTER(Tavi_MusicSetting);
 
 void Tavi_MusicSetting::reflect(eng::TypeBuilder<Tavi_MusicSetting>& t) {
     t.field("_BGMController", &Tavi_MusicSetting::_BGMController)
+        .needs(eng::need())
         .field("_volumeValue", &Tavi_MusicSetting::_volumeValue)
         .field("_volumeSlider", &Tavi_MusicSetting::_volumeSlider)
-        .op("BGM_Volume_Setting", &Tavi_MusicSetting::BGM_Volume_Setting)
-        .lint([](const Tavi_MusicSetting& s) {
-            std::vector<std::string> faults;
-            eng::requireSet(faults, "_BGMController", s._BGMController);
-            eng::requireSet(faults, "_volumeSlider", s._volumeSlider);
-            return faults;
-        });
+        .needs(eng::need())
+        .op("BGM_Volume_Setting", &Tavi_MusicSetting::BGM_Volume_Setting);
 }
 
 void Tavi_MusicSetting::onStart() {

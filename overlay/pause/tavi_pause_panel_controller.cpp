@@ -12,7 +12,9 @@ constexpr float kButtonDelay = 2.0f;  // s of real time
 }
 
 void Tavi_PausePanelController::reflect(eng::TypeBuilder<Tavi_PausePanelController>& t) {
-    t.field("PauseTimeScale", &Tavi_PausePanelController::PauseTimeScale);
+    // The panel's button, held back for a moment whenever the panel shows.
+    t.field("PauseTimeScale", &Tavi_PausePanelController::PauseTimeScale)
+        .ownNeeds(eng::need().below<eng::Button>());
 }
 
 void Tavi_PausePanelController::onEnable() {

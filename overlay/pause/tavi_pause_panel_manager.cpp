@@ -5,7 +5,6 @@
 
 #include "ads/host_call.h"
 #include "engine/core/engine.h"
-#include "engine/registry/lint_checks.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -33,21 +32,20 @@ void Manager::reflect(eng::TypeBuilder<Manager>& t) {
                    if (seconds < 0) throw eng::FieldError("a reminder period must not be negative");
                })
         .field("跨场景展示", &Manager::跨场景展示)
+        // The tip's confirm button, and its label that the count-down writes.
         .field("TipPanel", &Manager::TipPanel)
+        .needs(eng::need().into<eng::Button>().below<eng::Text>())
         .field("TipPanelText", &Manager::TipPanelText)
+        .needs(eng::need())
+        // The continue button, and the picture the pause panel shows.
         .field("PausePanel", &Manager::PausePanel)
+        .needs(eng::need().orOwnChild("Tavi_PausePanel").below<eng::Button>().has<eng::Image>())
         .field("m_TimeScale", &Manager::m_TimeScale)
         .op("ShowTip", static_cast<void (Manager::*)()>(&Manager::ShowTip))
         .op("ShowTip", static_cast<void (Manager::*)(const std::string&)>(&Manager::ShowTip))
         .op("CallBack", &Manager::CallBack)
         .op("ShowOV", &Manager::ShowOV)
-        .op("ShowAD", &Manager::ShowAD)
-        .lint([](const Manager& m) {
-            std::vector<std::string> faults;
-            eng::requireSet(faults, "TipPanel", m.TipPanel);
-            eng::requireSet(faults, "TipPanelText", m.TipPanelText);
-            return faults;
-        });
+        .op("ShowAD", &Manager::ShowAD);
 }
 
 Manager* Manager::live() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/registry/lint_checks.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "overlay/canvas/tavi_canvas_controller.h"
@@ -19,15 +18,12 @@ constexpr int kCount = 3;           // steps of 1 s of play
 void TipTimer::reflect(eng::TypeBuilder<TipTimer>& t) {
     t.field("TipPanel", &TipTimer::TipPanel)
         .field("Confirm_btn", &TipTimer::Confirm_btn)
+        .needs(eng::need().below<eng::Text>())
         .field("Confirm_Text", &TipTimer::Confirm_Text)
         .op("ShowTip", &TipTimer::ShowTip)
         .op("Confirm", &TipTimer::Confirm)
-        .lint([](const TipTimer& t) {
-            std::vector<std::string> faults;
-            eng::requireSet(faults, "Confirm_btn", t.Confirm_btn);
-            if (t.transform().childCount() == 0) faults.emplace_back("the object has no child to be its tip panel");
-            return faults;
-        });
+        // Its first child is the tip panel.
+        .ownNeeds(eng::need().firstChild());
 }
 
 void TipTimer::onStart() {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/registry/lint_checks.h"
 
 ENG_REGISTER(NativeTestManager);
 
@@ -14,19 +13,15 @@ constexpr std::string_view kResource = "TaviTestCanvas";
 
 void NativeTestManager::reflect(eng::TypeBuilder<NativeTestManager>& t) {
     reflectShared(t);
-    t.field("_infoText", &NativeTestManager::_infoText)
+    t.needs("_rect", eng::need())
+        .field("_infoText", &NativeTestManager::_infoText)
+        .needs(eng::need())
         .field("_defaultInfo", &NativeTestManager::_defaultInfo)
         .op("OpenPanel", static_cast<void (NativeTestManager::*)()>(&NativeTestManager::OpenPanel))
         .op("OpenPanel", &NativeTestManager::OpenPanelWith)
         .staticOp("ShowTestNative", +[] { ShowTestNative(); })
         .staticOp("ShowTestNative", +[](std::string info) { ShowTestNative(info); })
-        .staticOp("CloseLivePanel", &NativeTestManager::CloseLivePanel)
-        .lint([](const NativeTestManager& m) {
-            std::vector<std::string> faults;
-            eng::requireSet(faults, "_rect", m._rect);
-            eng::requireSet(faults, "_infoText", m._infoText);
-            return faults;
-        });
+        .staticOp("CloseLivePanel", &NativeTestManager::CloseLivePanel);
 }
 
 NativeTestManager* NativeTestManager::live() {

@@ -3,25 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/registry/lint_checks.h"
 
 ENG_REGISTER(PopOutController);
 
 void PopOutController::reflect(eng::TypeBuilder<PopOutController>& t) {
     reflectShared(t);
     t.field("Btn_text", &PopOutController::Btn_text)
+        .needs(eng::need())
         .field("_openStr", &PopOutController::_openStr)
         .field("_closeStr", &PopOutController::_closeStr)
         .field("_image", &PopOutController::_image)
         .op("OpenPanel", static_cast<void (PopOutController::*)()>(&PopOutController::OpenPanel))
         .op("OpenPanel", &PopOutController::OpenPanelWith)
-        .lint([](const PopOutController& p) {
-            std::vector<std::string> faults;
-            // The start hook resizes the object's own rectangle.
-            if (!p.gameObject().getComponent<eng::RectTransform>()) faults.emplace_back("its object has no RectTransform");
-            eng::requireSet(faults, "Btn_text", p.Btn_text);
-            return faults;
-        });
+        // The start hook resizes the object's own rectangle.
+        .ownNeeds(eng::need().has<eng::RectTransform>());
 }
 
 void PopOutController::onStart() {

@@ -4,18 +4,13 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/registry/lint_checks.h"
 
 ENG_REGISTER(PlayVideoIcon);
 
 void PlayVideoIcon::reflect(eng::TypeBuilder<PlayVideoIcon>& t) {
     t.field("_chi", &PlayVideoIcon::_chi)
-        .staticOp("ShowVideoIcon", &PlayVideoIcon::ShowVideoIcon)
-        .lint([](const PlayVideoIcon& p) {
-            std::vector<std::string> faults;
-            eng::requireSet(faults, "_chi", p._chi);
-            return faults;
-        });
+        .needs(eng::need())
+        .staticOp("ShowVideoIcon", &PlayVideoIcon::ShowVideoIcon);
 }
 
 void PlayVideoIcon::ShowVideoIcon(bool type) {

@@ -14,7 +14,9 @@ constexpr eng::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
 EmailManager::EmailManager() : ServiceElement(kWords, "1234567890") {}
 
 void EmailManager::reflect(eng::TypeBuilder<EmailManager>& t) {
+    // The label that shows the address the host answers with.
     t.field("EmailNum", &EmailManager::EmailNum)
+        .needs(eng::need())
         .field("TestValue", &EmailManager::TestValue)
         .op("setEmail", &EmailManager::setEmail);
 }

@@ -24,7 +24,7 @@ struct eng::FieldTraits<world::Placement> {
         if (!j.is_array() || j.size() != 5) throwExpected(kind, j);
         float v[5];
         for (int i = 0; i < 5; ++i) {
-            if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) throwExpected(kind, j);
+            if (!j[i].is_number() || !(std::abs(j[i].get<double>()) <= std::numeric_limits<float>::max())) throwExpected(kind, j);
             v[i] = j[i].get<float>();
         }
         if (!(v[4] > 0.0f)) throwExpected(kind, j);

@@ -158,7 +158,9 @@ void Terrain::collectDraws(std::vector<eng::MeshDraw>& out) {
         if (!mesh)
             mesh = std::make_shared<const eng::Mesh>(
                 terrainTile(g, corner_, tile.i0, tile.j0, tile.i1, tile.j1, colors, far ? 2 : 1, far ? kSkirt : 0.0f));
-        out.push_back({mesh, material_, toWorld, eng::Color::white(), true, &gameObject()});
+        // The ground casts no shadow: its gentle hills shade nothing a picture shows, and drawing
+        // it into the shadow map filled the whole map every frame.
+        out.push_back({mesh, material_, toWorld, eng::Color::white(), false, &gameObject()});
     }
 }
 

@@ -1,6 +1,6 @@
 // The shipped gameplay scene: every level's route lies on the ground with its legs tens to a
 // few hundred metres long, the water off every leg, and no marker on a leg before its turn;
-// and `truckgame check` refuses the scene when a per-level list is one entry short.
+// and `truckgame check` and the scene's load refuse it when a per-level list is one entry short.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -125,8 +125,16 @@ TEST(GameplayScene, CheckPassesTheShippedSceneAndRefusesAShortPerLevelList) {
         shorten(copy, c.objectId, c.type, c.field);
         result = app_test::runTruckgame({"--assets", copy.dir().string(), "check"});
         EXPECT_EQ(result.status, 2) << result.output;
-        const std::string fault = std::string("object \"") + c.objectId + "\": " + c.type + ": " + c.field + " has 9 entries";
+        const std::string fault = std::string("object \"") + c.objectId + "\": " + c.type + "." + c.field + ": has 9 entries";
         EXPECT_NE(result.output.find(fault), std::string::npos) << fault << " not in:\n" << result.output;
+        // A level would index past the list's end: the load is refused with that line too.
+        copy.write("load.scn", "load Pelorin_GamePlay\n");
+        const auto load = app_test::runTruckgame({"--assets", copy.dir().string(), "scenario", (copy.dir() / "load.scn").string()});
+        EXPECT_EQ(load.status, 2) << load.output;
+        EXPECT_NE(load.output.find("error: scene \"Pelorin_GamePlay\" not loaded: " +
+                                   (copy.dir() / "scenes" / "Pelorin_GamePlay.json").string() + ": " + fault),
+                  std::string::npos)
+            << load.output;
     }
 }
 

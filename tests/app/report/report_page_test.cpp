@@ -2,6 +2,10 @@
 // host made them (refusals left out), the time under overlays with overlapping panels counted
 // once, failed host calls, rewarded unlocks; and a page that shows every text as text.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/report/report_page.h"
 #include "support/text_edit.h"
@@ -86,6 +90,36 @@ TEST(ReportPage, DrawsEveryEventAndShowsTextsAsText) {
     EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(page.find("好的 &amp; &lt;b&gt;"), std::string::npos);
     EXPECT_NE(page.find("287.90 s"), std::string::npos) << "the countdown left";
+}
+
+}  // namespace
+
+namespace {
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A report that cannot be written whole leaves the earlier one where it was, and no part behind.
+TEST(ReportFile, ReplacesTheEarlierPageWholeOrNotAtAll) {
+    const auto dir = std::filesystem::temp_directory_path() / ("report_file_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "session.html";
+    std::vector<std::unique_ptr<SessionLog>> logs;
+    logs.push_back(std::make_unique<SessionLog>(sampleLog()));
+
+    std::ofstream(file) << "earlier page";
+    writeReport(file, logs);
+    EXPECT_EQ(fileText(file), reportPage(logs));
+    EXPECT_FALSE(std::filesystem::exists(dir / "session.html.part"));
+
+    std::ofstream(file, std::ios::trunc) << "earlier page";
+    std::filesystem::create_directory(dir / "session.html.part");  // the part cannot be opened
+    EXPECT_THROW(writeReport(file, logs), std::runtime_error);
+    EXPECT_EQ(fileText(file), "earlier page");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ TEST(ScenarioScript, RefusesBadLinesNamingTheLine) {
         {"\n\nexpect log \"open", 3, "unterminated"},
         {"call A \"B\"C", 1, "followed by a space"},
         {"timescale 1 2", 1, "wrong number of arguments"},
+        {"timescale -1", 1, "must be a time scale from 0"},
+        {"timescale -0.001", 1, "must be a time scale from 0"},
+        {"timescale nan", 1, "must be a time scale from 0"},
+        {"timescale 1e39", 1, "must be a time scale from 0"},
         // Counts and lengths no script can mean are refused before anything runs.
         {"frames 1000000000", 1, "must be a whole number from 0 to 1000000"},
         {"frames 1 1e300", 1, "must be a number of seconds from 0 to 3600"},

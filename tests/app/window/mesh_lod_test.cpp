@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <cmath>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "app/window/mesh_lod.h"
 
@@ -60,3 +62,41 @@ TEST(MeshLod, ACoarserTileHasFarFewerTrianglesAndTheSameOutline) {
 }
 
 }  // namespace
+
+// Pieces of a wide mesh: every triangle lands in exactly one piece, whole and with its winding,
+// in the piece of the cell its centre lies in; a piece carries only the vertices it uses.
+TEST(MeshLod, PiecesOnAGridHoldEveryTriangleOnceInTheCellOfItsCentre) {
+    const auto hills = [](float x, float z) { return 2.0f * std::sin(x * 0.07f) + std::cos(z * 0.05f); };
+    const eng::Mesh tile = ground(32, 4.0f, hills);  // 128 m square
+    using Corner = std::tuple<float, float, float>;
+    using Triangle = std::tuple<Corner, Corner, Corner>;
+    const auto corner = [](const eng::Mesh& m, std::uint32_t i) {
+        const glm::vec3 p = m.vertices[i].position;
+        return Corner{p.x, p.y, p.z};
+    };
+    std::multiset<Triangle> before, after;
+    for (std::size_t t = 0; t < tile.indices.size(); t += 3)
+        before.insert({corner(tile, tile.indices[t]), corner(tile, tile.indices[t + 1]), corner(tile, tile.indices[t + 2])});
+
+    const std::vector<eng::Mesh> pieces = app::splitOnGrid(tile, 50.0f);  // cells of 128 / 3 m
+    ASSERT_EQ(pieces.size(), 9u);
+    const float cell = 128.0f / 3.0f;
+    for (const eng::Mesh& piece : pieces) {
+        std::set<std::uint32_t> used(piece.indices.begin(), piece.indices.end());
+        EXPECT_EQ(used.size(), piece.vertices.size()) << "no vertex left unused";
+        glm::ivec2 home(-1);
+        for (std::size_t t = 0; t < piece.indices.size(); t += 3) {
+            after.insert({corner(piece, piece.indices[t]), corner(piece, piece.indices[t + 1]), corner(piece, piece.indices[t + 2])});
+            glm::vec3 centre(0.0f);
+            for (std::size_t k = 0; k < 3; ++k) centre += piece.vertices[piece.indices[t + k]].position / 3.0f;
+            const glm::ivec2 at(static_cast<int>(centre.x / cell), static_cast<int>(centre.z / cell));
+            if (home.x < 0) home = at;
+            ASSERT_EQ(at, home) << "one piece, one cell";
+        }
+    }
+    EXPECT_EQ(after, before);
+    // A mesh within one cell stays whole.
+    const std::vector<eng::Mesh> whole = app::splitOnGrid(tile, 200.0f);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].indices, tile.indices);
+}

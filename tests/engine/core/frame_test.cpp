@@ -109,6 +109,35 @@ TEST(Frame, ClocksFollowTheTimeScale) {
     }
 }
 
+// A long frame runs at most 25 physics steps (0.5 s of scaled time) and drops the rest, while
+// the frame's own scaled delta stays whole; the next short frame steps as usual.
+TEST(Frame, PhysicsCatchesUpAtMostHalfASecondAFrame) {
+    struct Case {
+        float scale;
+        double delta;
+        int steps;
+    };
+    const Case cases[] = {
+        {1.0f, 0.5, 25}, {1.0f, 0.52, 25}, {1.0f, 300.0, 25}, {1e5f, 1.0 / 60.0, 25}, {40.0f, 1.0 / 60.0, 25},
+        {20.0f, 1.0 / 60.0, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", frame of " << c.delta << " s");
+        StepCounter physics;
+        eng::Engine engine;
+        engine.addFixedStepClient(physics);
+        engine.time().setTimeScale(c.scale);
+        engine.frame(c.delta);
+        EXPECT_EQ(physics.steps, c.steps);
+        EXPECT_FLOAT_EQ(engine.time().deltaTime(), static_cast<float>(c.delta * c.scale));
+        EXPECT_NEAR(engine.time().scaledTime(), c.delta * c.scale, 1e-6 * c.delta * c.scale);
+        engine.time().setTimeScale(1.0f);
+        engine.frame(Time::kFixedStep);
+        EXPECT_EQ(physics.steps, c.steps + 1) << "what was dropped is not made up later";
+        engine.removeFixedStepClient(physics);
+    }
+}
+
 TEST(Frame, TimeScaleRefusesNegativeAndNonFiniteValues) {
     eng::Engine engine;
     engine.time().setTimeScale(0.5f);

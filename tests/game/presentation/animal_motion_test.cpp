@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -157,6 +159,21 @@ TEST(AnimalGait, RidersStandAndLeanAgainstTheVehiclesAcceleration) {
     Blend settled = braking;
     for (int i = 0; i < 240; ++i) game::motion::sway(settled, glm::vec3(0.0f), kFrame);
     EXPECT_LT(std::abs(settled.tilt.x), 0.01f);
+}
+
+// However long a frame, the lean's spring ends its steps and comes to rest where it leans to
+// (a frame of 1e30 s once never ended: its steps no longer shortened what was left).
+TEST(AnimalGait, ARidersLeanSettlesInAFrameOfAnyLength) {
+    const glm::vec3 braking{0.0f, 0.0f, -6.0f};
+    Blend steady;
+    for (int i = 0; i < 30 * 60; ++i) game::motion::sway(steady, braking, 1.0f / 60.0f);
+    for (float seconds : {20.0f, 1e6f, 1e30f, std::numeric_limits<float>::max()}) {
+        Blend b;
+        game::motion::sway(b, braking, seconds);
+        EXPECT_NEAR(b.tilt.x, steady.tilt.x, 1e-4f) << seconds;
+        EXPECT_NEAR(b.tilt.y, steady.tilt.y, 1e-4f) << seconds;
+        EXPECT_NEAR(b.tiltRate.x, 0.0f, 1e-3f) << seconds;
+    }
 }
 
 // A small model: the body raised 0.8 m, a head at its front, one front leg; no tail.
