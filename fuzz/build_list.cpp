@@ -14,7 +14,6 @@ TRUCK_FUZZ_JSON_MUTATOR
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::asText(data, size);
-    if (fuzz::hasOutOfRangeNumber(text)) return -1;
     const std::filesystem::path folder = fuzz::scratch() / "build_list";
     fuzz::writeFile(folder / "build.json", text);
     try {

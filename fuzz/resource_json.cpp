@@ -11,8 +11,6 @@
 #include "ads/catalogue/ad_list.h"
 #include "ads/watcher/show_ad_manager.h"
 #include "engine/core/engine.h"
-#include "engine/scene/scene_file.h"
-#include "fuzz/needs_guard.h"
 #include "fuzz/json_mutator.h"
 #include "fuzz/support.h"
 #include "overlay/popout/native_test_manager.h"
@@ -21,7 +19,6 @@ TRUCK_FUZZ_JSON_MUTATOR
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::asText(data, size);
-    if (fuzz::hasOutOfRangeNumber(text)) return -1;
     const std::filesystem::path& assets = fuzz::assetsFolder();
     fuzz::writeFile(assets / "resources" / "btnManager.json", text);
     fuzz::writeFile(assets / "resources" / "TaviTestCanvas.json", text);
@@ -43,16 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
     }
     ShowADManager::ClickEvent("PlayButton");
-    // A tree that check refuses, or that lacks what a component needs, is not made yet (see
-    // needs_guard.h).
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    bool sound = !fuzz::lacksANeed(doc);
-    try {
-        if (sound && doc.is_object() && doc.contains("objects"))
-            sound = eng::lintObjects(eng::stageObjects(engine.world(), doc, "TaviTestCanvas.json"), "TaviTestCanvas.json").empty();
-    } catch (const eng::AssetError&) {
-    }
-    if (sound) NativeTestManager::ShowTestNative("fuzz");
+    NativeTestManager::ShowTestNative("fuzz");
     for (int i = 0; i < 3; ++i) engine.frame(0.1);
     NativeTestManager::CloseLivePanel();
     engine.frame(0.1);

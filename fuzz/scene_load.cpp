@@ -7,8 +7,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/scene/scene_file.h"
-#include "fuzz/needs_guard.h"
 #include "fuzz/json_mutator.h"
 #include "fuzz/support.h"
 
@@ -23,7 +21,6 @@ TRUCK_FUZZ_JSON_MUTATOR
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::asText(data, size);
-    if (fuzz::hasOutOfRangeNumber(text)) return -1;
     const std::filesystem::path& assets = fuzz::assetsFolder();
     static const bool listed = (fuzz::writeFile(assets / "build.json", R"({"scenes": ["Fuzz"]})"), true);
     (void)listed;
@@ -33,17 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.seed = 1;
     eng::Engine engine(std::move(options));
     fuzz::watch(engine);
-    // Scenes that check refuses, or that lack what a component needs, are not loaded yet (see
-    // needs_guard.h); the rest are.
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (fuzz::lacksANeed(doc)) return -1;
-    try {
-        const eng::StagedObjects staged = eng::stageObjects(engine.world(), doc, "Fuzz.json");
-        if (!eng::lintObjects(staged, "Fuzz.json").empty()) return -1;
-    } catch (const eng::AssetError&) {
-        return 0;
-    }
-    if (!engine.scenes().loadNow("Fuzz")) __builtin_trap();  // it was staged: the load must take it
+    engine.scenes().loadNow("Fuzz");
     for (int i = 0; i < kFrames; ++i) engine.frame(kFrameSeconds);
     return 0;
 }

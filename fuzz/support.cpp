@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -66,34 +65,6 @@ void watch(eng::Engine& engine) {
     engine.console().addSink([](std::string_view channel, std::string_view text) {
         std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(channel.size()), channel.data(), eng::escapeLine(text).c_str());
     });
-}
-
-bool hasOutOfRangeNumber(std::string_view text) {
-    // Parsing is most of a harness's time: parse only texts with a long run of digits or a
-    // large exponent, the only numbers that can leave a double's range.
-    bool candidate = false;
-    std::size_t digits = 0;
-    for (std::size_t i = 0; i < text.size() && !candidate; ++i) {
-        const char c = text[i];
-        digits = c >= '0' && c <= '9' ? digits + 1 : 0;
-        if (digits > 300) candidate = true;
-        if ((c == 'e' || c == 'E') && i + 1 < text.size()) {
-            std::size_t j = i + 1;
-            if (text[j] == '+' || text[j] == '-') ++j;
-            std::size_t exponent = 0;
-            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && exponent < 100000)
-                exponent = exponent * 10 + static_cast<std::size_t>(text[j++] - '0');
-            candidate = exponent >= 300;
-        }
-    }
-    if (!candidate) return false;
-    try {
-        (void)nlohmann::json::parse(text);
-    } catch (const nlohmann::json::out_of_range&) {
-        return true;
-    } catch (const nlohmann::json::exception&) {
-    }
-    return false;
 }
 
 }  // namespace fuzz

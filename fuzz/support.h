@@ -35,9 +35,4 @@ const std::filesystem::path& assetsFolder();
 // input does); otherwise they are dropped.
 void watch(eng::Engine& engine);
 
-// True when text is JSON that holds a number too large for a double (1e400): the loaders do not
-// refuse those yet (nlohmann's out_of_range escapes them), so a harness skips such inputs
-// rather than stopping on this known fault (see fuzz/README.md).
-bool hasOutOfRangeNumber(std::string_view text);
-
 }  // namespace fuzz
