@@ -40,6 +40,12 @@ TEST(OverlaySceneChecks, EachComponentNamesWhatItsSceneLacks) {
         {R"({"id": "p", "components": [{"type": "RectTransform"}, {"type": "PopOutController", "fields": {"Btn_text": "x"}}]})", {}},
         {R"({"id": "n", "components": [{"type": "NativeTestManager", "fields": {"_infoText": "x"}}]})",
          {"S.json: object \"n\": NativeTestManager._rect: not set"}},
+        // Both found by fuzzing the test panel resource and the start-up scene: the load went on
+        // and dereferenced what was missing.
+        {R"({"id": "n", "components": [{"type": "RectTransform"}, {"type": "NativeTestManager", "fields": {"_rect": "n"}}]})",
+         {"S.json: object \"n\": NativeTestManager._infoText: not set"}},
+        {R"({"id": "c", "components": [{"type": "Tavi_PausePanelController"}]})",
+         {"S.json: object \"c\": Tavi_PausePanelController: its object has no Button on it or below it"}},
         {R"({"id": "i", "components": [{"type": "PlayVideoIcon"}]})", {"S.json: object \"i\": PlayVideoIcon._chi: not set"}},
         {R"({"id": "i", "components": [{"type": "PlayVideoIcon", "fields": {"_chi": "x"}}]})", {}},
     };
