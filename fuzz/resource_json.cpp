@@ -22,11 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path& assets = fuzz::assetsFolder();
     fuzz::writeFile(assets / "resources" / "btnManager.json", text);
     fuzz::writeFile(assets / "resources" / "TaviTestCanvas.json", text);
-    eng::EngineOptions options;
-    options.assets = assets;
-    options.seed = 1;
-    eng::Engine engine(std::move(options));
-    fuzz::watch(engine);
+    const auto made = fuzz::makeEngine();
+    eng::Engine& engine = *made;
     (void)engine.resources().validate();
     (void)engine.resources().data("btnManager");
 

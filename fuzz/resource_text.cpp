@@ -15,11 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = fuzz::asText(data, size);
     const std::filesystem::path& assets = fuzz::assetsFolder();
     fuzz::writeFile(assets / "resources" / "BadWord.txt", text);
-    eng::EngineOptions options;
-    options.assets = assets;
-    options.seed = 1;
-    eng::Engine engine(std::move(options));
-    fuzz::watch(engine);
+    // The filter reads its list through the current engine's resources.
+    const auto engine = fuzz::makeEngine();
     const std::string probe(text.substr(text.size() / 3, text.size() / 3));
     const bool has = BadWordTest::HaveBadWord(probe);
     (void)BadWordTest::IsNotBadWord(probe);

@@ -25,11 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool listed = (fuzz::writeFile(assets / "build.json", R"({"scenes": ["Fuzz"]})"), true);
     (void)listed;
     fuzz::writeFile(assets / "scenes" / "Fuzz.json", text);
-    eng::EngineOptions options;
-    options.assets = assets;
-    options.seed = 1;
-    eng::Engine engine(std::move(options));
-    fuzz::watch(engine);
+    const auto made = fuzz::makeEngine();
+    eng::Engine& engine = *made;
     engine.scenes().loadNow("Fuzz");
     for (int i = 0; i < kFrames; ++i) engine.frame(kFrameSeconds);
     return 0;

@@ -21,14 +21,7 @@ namespace {
 
 eng::Engine& engine() {
     // One engine for the whole run: staging leaves nothing in it, as `check` relies on.
-    static eng::Engine* made = [] {
-        eng::EngineOptions options;
-        options.assets = fuzz::assetsFolder();
-        options.seed = 1;
-        auto* e = new eng::Engine(std::move(options));
-        fuzz::watch(*e);
-        return e;
-    }();
+    static eng::Engine* made = fuzz::makeEngine().release();
     return *made;
 }
 

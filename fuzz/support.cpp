@@ -60,11 +60,16 @@ const fs::path& assetsFolder() {
     return dir;
 }
 
-void watch(eng::Engine& engine) {
-    if (!std::getenv("TRUCK_FUZZ_LOG")) return;
-    engine.console().addSink([](std::string_view channel, std::string_view text) {
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(channel.size()), channel.data(), eng::escapeLine(text).c_str());
-    });
+std::unique_ptr<eng::Engine> makeEngine() {
+    eng::EngineOptions options;
+    options.assets = assetsFolder();
+    options.seed = 1;
+    auto engine = std::make_unique<eng::Engine>(std::move(options));
+    if (std::getenv("TRUCK_FUZZ_LOG"))
+        engine->console().addSink([](std::string_view channel, std::string_view text) {
+            std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(channel.size()), channel.data(), eng::escapeLine(text).c_str());
+        });
+    return engine;
 }
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 namespace eng {
@@ -31,8 +32,8 @@ void writeFile(const std::filesystem::path& path, std::string_view text);
 // copies of the shipped resources (a harness writes its input over the one it fuzzes).
 const std::filesystem::path& assetsFolder();
 
-// With TRUCK_FUZZ_LOG set, the engine's lines go to standard error (to see what a replayed
-// input does); otherwise they are dropped.
-void watch(eng::Engine& engine);
+// A fresh engine on assetsFolder() with a fixed seed. With TRUCK_FUZZ_LOG set, its lines go to
+// standard error (to see what a replayed input does); otherwise they are dropped.
+std::unique_ptr<eng::Engine> makeEngine();
 
 }  // namespace fuzz

@@ -2,11 +2,7 @@
 
 #include "app/window/mesh_lod.h"
 
-#include <glm/common.hpp>
-#include <glm/vec2.hpp>
-
 #include <algorithm>
-#include <limits>
 
 namespace app {
 
@@ -71,11 +67,7 @@ const std::vector<std::unique_ptr<GlMesh>>* GpuCache::pieces(const std::shared_p
         const GlMesh& whole = *e.copy;
         // The bounding sphere tells cheaply which meshes may be wide enough.
         if (whole.radius() * 2.0f > kSplitFrom) {
-            glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
-            for (const eng::MeshVertex& v : mesh->vertices) {
-                lo = glm::min(lo, glm::vec2(v.position.x, v.position.z));
-                hi = glm::max(hi, glm::vec2(v.position.x, v.position.z));
-            }
+            const auto [lo, hi] = footprintOf(*mesh);
             if (std::max(hi.x - lo.x, hi.y - lo.y) > kSplitFrom)
                 for (const eng::Mesh& piece : splitOnGrid(*mesh, kPiece)) e.pieces.push_back(std::make_unique<GlMesh>(piece));
         }

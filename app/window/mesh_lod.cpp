@@ -1,5 +1,6 @@
 #include "app/window/mesh_lod.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -114,13 +115,18 @@ SimplerMesh simplify(const eng::Mesh& mesh, float cell) {
     return out;
 }
 
+Footprint footprintOf(const eng::Mesh& mesh) {
+    Footprint f{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(-std::numeric_limits<float>::max())};
+    for (const eng::MeshVertex& v : mesh.vertices) {
+        f.lo = glm::min(f.lo, glm::vec2(v.position.x, v.position.z));
+        f.hi = glm::max(f.hi, glm::vec2(v.position.x, v.position.z));
+    }
+    return f;
+}
+
 std::vector<eng::Mesh> splitOnGrid(const eng::Mesh& mesh, float cell) {
     if (mesh.vertices.empty() || !(cell > 0.0f)) return {mesh};
-    glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
-    for (const eng::MeshVertex& v : mesh.vertices) {
-        lo = glm::min(lo, glm::vec2(v.position.x, v.position.z));
-        hi = glm::max(hi, glm::vec2(v.position.x, v.position.z));
-    }
+    const auto [lo, hi] = footprintOf(mesh);
     const glm::vec2 extent = hi - lo;
     const int across = std::max(1, static_cast<int>(std::ceil(extent.x / cell)));
     const int along = std::max(1, static_cast<int>(std::ceil(extent.y / cell)));

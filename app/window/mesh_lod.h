@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/mesh.h"
 
 namespace app {
@@ -32,5 +34,11 @@ float meanEdge(const eng::Mesh& mesh);
 // is culled on its own: most lie outside the view, the haze or the shadow's box. Empty cells
 // make no piece; a mesh within one cell comes back as one piece.
 std::vector<eng::Mesh> splitOnGrid(const eng::Mesh& mesh, float cell);
+
+// The corners of the box the mesh's vertices cover on the ground: (x, z) least and most.
+struct Footprint {
+    glm::vec2 lo, hi;
+};
+Footprint footprintOf(const eng::Mesh& mesh);
 
 }  // namespace app

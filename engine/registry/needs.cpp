@@ -39,9 +39,8 @@ Need& Need::child(std::string name) {
     NeedStep step;
     step.lacking = fmt::format("no child named \"{}\"", name);
     step.move = [name = std::move(name)](const GameObject& o) -> const GameObject* {
-        for (const Transform* c : o.transform().children())
-            if (c->gameObject().name() == name) return &c->gameObject();
-        return nullptr;
+        const Transform* c = o.transform().find(name);
+        return c ? &c->gameObject() : nullptr;
     };
     steps_.push_back(std::move(step));
     return *this;
@@ -85,11 +84,7 @@ void Need::checkField(const Component& owner, const std::string& field, std::opt
         const GameObject* subject = entry(std::nullopt);
         if (!subject && !fallbackChild_.empty()) {
             // The component's code looks the child up on its own object when the field is empty.
-            for (const Transform* c : owner.transform().children())
-                if (c->gameObject().name() == fallbackChild_) {
-                    subject = &c->gameObject();
-                    break;
-                }
+            if (const Transform* c = owner.transform().find(fallbackChild_)) subject = &c->gameObject();
             if (!subject) {
                 if (required_)
                     faults.push_back(

@@ -507,9 +507,10 @@ bool readPadded(const std::string& path, std::string& text, std::size_t& size) {
 
 StagedObjects stageFile(World& world, const std::string& path,
                         const std::unordered_map<std::string, GameObject*>* outside) {
+    // While the shared reader is in use (a staging begun from within another), one of its own.
     thread_local FastReader shared;
-    FastReader own;
-    FastReader& reader = shared.busy ? own : shared;
+    std::optional<FastReader> own;
+    FastReader& reader = shared.busy ? own.emplace() : shared;
     reader.busy = true;
     struct Release {
         FastReader& r;
@@ -528,12 +529,15 @@ StagedObjects stageFile(World& world, const std::string& path,
     return stage(world, FastNode{root}, path, outside);
 }
 
+std::string objectLabel(const std::string& file, std::size_t index, const GameObject& object) {
+    return Where{file, index, object.fileId()}.str();
+}
+
 std::vector<std::string> lintObjects(const StagedObjects& staged, const std::string& file) {
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < staged.objects.size(); ++i) {
         const GameObject& object = *staged.objects[i];
-        const std::string where = object.fileId().empty() ? fmt::format("{}: object #{}", file, i)
-                                                          : fmt::format("{}: object \"{}\"", file, object.fileId());
+        const std::string where = objectLabel(file, i, object);
         for (const auto& c : object.components()) {
             std::vector<std::string> found;
             for (const auto& lint : c->type().lints) lint(*c, found);

@@ -46,6 +46,9 @@ StagedObjects stageFile(World& world, const std::string& path,
 // the object and the component type.
 std::vector<std::string> lintObjects(const StagedObjects& staged, const std::string& file);
 
+// How a fault names the staged object at `index` of `file`: by its id, or by its place when it has none.
+std::string objectLabel(const std::string& file, std::size_t index, const GameObject& object);
+
 // Parses file text as JSON, or throws AssetError naming the file with the line and column
 // where the text stops being JSON or holds a number out of range.
 nlohmann::json parseJsonFile(const std::string& text, const std::string& file);

@@ -10,8 +10,7 @@ std::vector<std::string> unmetNeeds(const StagedObjects& staged, const std::stri
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < staged.objects.size(); ++i) {
         const GameObject& object = *staged.objects[i];
-        const std::string where = object.fileId().empty() ? fmt::format("{}: object #{}", file, i)
-                                                          : fmt::format("{}: object \"{}\"", file, object.fileId());
+        const std::string where = objectLabel(file, i, object);
         for (const auto& c : object.components())
             for (const std::string& fault : c->type().unmetNeeds(*c)) faults.push_back(fmt::format("{}: {}", where, fault));
     }

@@ -22,6 +22,9 @@ T& entry(std::vector<eng::Ref<T>>& list, std::int32_t index) {
     return *list.at(static_cast<std::size_t>(index));
 }
 
+// A per-level list: an entry for every level.
+eng::Need perLevel() { return eng::need().entries(game::kLevelCount, "one per level"); }
+
 void placeLike(eng::GameObject& object, eng::GameObject& spot, bool withRotation) {
     object.transform().setPosition(spot.transform().position());
     if (withRotation) object.transform().setRotation(spot.transform().rotation());
@@ -33,13 +36,13 @@ void placeLike(eng::GameObject& object, eng::GameObject& spot, bool withRotation
 
 void Pelorin_GamplayManager::reflect(eng::TypeBuilder<Pelorin_GamplayManager>& t) {
     t.field("RandomLoaderAnimals", &Pelorin_GamplayManager::RandomLoaderAnimals)
-        .needs(eng::need().entries(game::kLevelCount, "one per level"))
+        .needs(perLevel())
         .field("trucksList", &Pelorin_GamplayManager::trucksList)
         .needs(eng::need())
         .field("trucksStartPositons", &Pelorin_GamplayManager::trucksStartPositons)
-        .needs(eng::need().entries(game::kLevelCount, "one per level"))
+        .needs(perLevel())
         .field("finalPointsInCages", &Pelorin_GamplayManager::finalPointsInCages)
-        .needs(eng::need().entries(game::kLevelCount, "one per level"))
+        .needs(perLevel())
         .field("finalPositionInCagesPrefabe", &Pelorin_GamplayManager::finalPositionInCagesPrefabe)
         .needs(eng::need())
         .field("truckTransform", &Pelorin_GamplayManager::truckTransform);
@@ -74,10 +77,10 @@ void Pelorin_RandomeIndexGenerator::onStart() {
 
 void Pelorin_LoaderPosition::reflect(eng::TypeBuilder<Pelorin_LoaderPosition>& t) {
     t.field("loadedAnimalsInTrucks", &Pelorin_LoaderPosition::loadedAnimalsInTrucks)
-        .needs(eng::need().entries(game::kLevelCount, "one per level"))
+        .needs(perLevel())
         .field("trucksList", &Pelorin_LoaderPosition::trucksList)
         .field("finalPositions", &Pelorin_LoaderPosition::finalPositions)
-        .needs(eng::need().entries(game::kLevelCount, "one per level"))
+        .needs(perLevel())
         .field("finalDistinationPrefabe", &Pelorin_LoaderPosition::finalDistinationPrefabe)
         .needs(eng::need());
 }
@@ -103,7 +106,7 @@ void Pelorin_LoaderPosition::onTriggerStay(eng::Collider&) {
 void Pelorin_MoveToCagesPosition::reflect(eng::TypeBuilder<Pelorin_MoveToCagesPosition>& t) {
     t.field("loadedAnimalsInTrucks", &Pelorin_MoveToCagesPosition::loadedAnimalsInTrucks)
         .field("trucksList", &Pelorin_MoveToCagesPosition::trucksList)
-        .needs(eng::need().entries(game::kLevelCount, "one per level"))
+        .needs(perLevel())
         .field("moveToCages", &Pelorin_MoveToCagesPosition::moveToCages)
         .field("finalPointsInCages", &Pelorin_MoveToCagesPosition::finalPointsInCages)
         .field("engineCanBeControllable", &Pelorin_MoveToCagesPosition::engineCanBeControllable)
